@@ -1,0 +1,33 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_C_VISIBILITY_PRESET hidden)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+
+if(Q570_SANITIZERS)
+    add_compile_options(-fsanitize=${Q570_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${Q570_SANITIZERS})
+endif()
+
+if(MSVC)
+    set(q570_warnings /W4 $<$<BOOL:${Q570_WARNINGS_AS_ERRORS}>:/WX>)
+else()
+    set(q570_warnings
+        -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast
+        -Wnon-virtual-dtor -Wimplicit-fallthrough
+        $<$<BOOL:${Q570_WARNINGS_AS_ERRORS}>:-Werror>)
+endif()
+
+# Makes `target` one of ours: it is built from the sources in and below the given folders,
+# includes from the project's root, and is held to our warnings.
+function(q570_add_sources target)
+    foreach(folder IN LISTS ARGN)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.h")
+        target_sources(${target} PRIVATE ${sources})
+    endforeach()
+
+    target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
+    target_compile_options(${target} PRIVATE ${q570_warnings})
+endfunction()

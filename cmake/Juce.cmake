@@ -1,0 +1,62 @@
+# JUCE's module targets add their sources to every target that links them. Here the sources move
+# into a few static libraries instead, so that a build compiles each module once.
+
+find_package(JUCE CONFIG REQUIRED)
+
+target_compile_definitions(juce_core INTERFACE
+    JUCE_DISPLAY_SPLASH_SCREEN=0
+    JUCE_MODAL_LOOPS_PERMITTED=1 # lets the tests and the development host run the message loop
+    JUCE_STRICT_REFCOUNTEDPOINTER=1
+    JUCE_USE_CURL=0
+    JUCE_USE_FLAC=0
+    JUCE_USE_OGGVORBIS=0
+    JUCE_VST3_CAN_REPLACE_VST2=0
+    JUCE_WEB_BROWSER=0)
+
+# Appends to `list` the sources that `module` and its dependencies still hold, and takes them away.
+function(q570_take_module_sources module list)
+    get_target_property(sources ${module} INTERFACE_SOURCES)
+    get_target_property(includes ${module} INTERFACE_INCLUDE_DIRECTORIES)
+    get_target_property(dependencies ${module} INTERFACE_LINK_LIBRARIES)
+
+    if(sources)
+        list(APPEND ${list} ${sources})
+        set_target_properties(${module} PROPERTIES
+            INTERFACE_SOURCES ""
+            INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${includes}")
+    endif()
+
+    foreach(dependency IN LISTS dependencies)
+        if(dependency MATCHES "^juce_" AND TARGET ${dependency})
+            q570_take_module_sources(${dependency} ${list})
+        endif()
+    endforeach()
+
+    set(${list} ${${list}} PARENT_SCOPE)
+endfunction()
+
+function(q570_add_juce_library target module)
+    q570_take_module_sources(${module} module_sources)
+    add_library(${target} STATIC ${module_sources})
+    target_link_libraries(${target} PUBLIC ${ARGN} ${module})
+endfunction()
+
+q570_add_juce_library(q570_juce_dsp juce_dsp)
+q570_add_juce_library(q570_juce_gui juce_gui_extra q570_juce_dsp)
+q570_add_juce_library(q570_juce_processors juce_audio_processors q570_juce_gui)
+
+# The windowing code has to know that it lives inside a host's window.
+target_compile_definitions(q570_juce_gui PRIVATE JUCE_MODULE_AVAILABLE_juce_audio_plugin_client=1)
+
+# Debian's JUCE decodes images with the system's libraries.
+if(TARGET juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+    target_link_libraries(q570_juce_gui PUBLIC juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+endif()
+
+# The processors module once more, with the VST3 hosting code that the plug-in must not carry.
+if(BUILD_TESTING)
+    get_target_property(processors_sources q570_juce_processors SOURCES)
+    add_library(q570_juce_hosting STATIC EXCLUDE_FROM_ALL ${processors_sources})
+    target_compile_definitions(q570_juce_hosting PUBLIC JUCE_PLUGINHOST_VST3=1)
+    target_link_libraries(q570_juce_hosting PUBLIC q570_juce_gui juce_audio_processors)
+endif()

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <juce_dsp/juce_dsp.h>
+
+#include <span>
+
+namespace q570
+{
+
+/** The engine is mono or stereo throughout. */
+inline constexpr int maxChannels = 2;
+
+/** One channel of a block, to be changed in place. */
+inline std::span<double> samplesOf (juce::AudioBuffer<double>& block, int channel) noexcept
+{
+    return { block.getWritePointer (channel), static_cast<size_t> (block.getNumSamples()) };
+}
+
+inline std::span<const double> samplesOf (const juce::AudioBuffer<double>& block, int channel) noexcept
+{
+    return { block.getReadPointer (channel), static_cast<size_t> (block.getNumSamples()) };
+}
+
+/** Gives a scratch buffer room for the largest block of `spec`, so that `copyBlock` need not allocate. */
+inline void allocateBlock (juce::AudioBuffer<double>& scratch, const juce::dsp::ProcessSpec& spec)
+{
+    scratch = { static_cast<int> (spec.numChannels), static_cast<int> (spec.maximumBlockSize) };
+    scratch.clear();
+}
+
+/** Makes `destination` a copy of `source`, in its shape too, within the room that `destination` already has. */
+inline void copyBlock (juce::AudioBuffer<double>& destination, const juce::AudioBuffer<double>& source) noexcept
+{
+    destination.makeCopyOf (source, true);
+}
+
+/** Adds `gain` times `source` to `destination`, channel by channel. */
+inline void
+addBlock (juce::AudioBuffer<double>& destination, const juce::AudioBuffer<double>& source, double gain = 1.0) noexcept
+{
+    for (int channel = 0; channel < destination.getNumChannels(); ++channel)
+        destination.addFrom (channel, 0, source, channel, 0, destination.getNumSamples(), gain);
+}
+
+inline void invertPolarity (juce::AudioBuffer<double>& block) noexcept
+{
+    block.applyGain (-1.0);
+}
+
+} // namespace q570

@@ -1,0 +1,34 @@
+# The Debian 12 packages that the scripts need. Source this file, then call install_packages.
+
+build_packages=(build-essential ccache cmake fonts-inter juce-modules-source juce-tools libbenchmark-dev libgmock-dev
+                libgtest-dev libxcursor-dev ninja-build pkg-config)
+test_packages=(openbox x11-utils xauth xdotool xvfb)
+lint_packages=(clang clang-format clang-tidy git)
+
+# Installs those of the named packages that are missing.
+install_packages()
+{
+    local package missing=() as_root=()
+
+    for package in "$@"; do
+        [[ $(dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null) =~ (^|$'\n')installed ]] \
+            || missing+=("$package")
+    done
+
+    ((${#missing[@]})) || return 0
+
+    if ! command -v apt-get >/dev/null; then
+        echo "This is not Debian, so please install the equivalents of: ${missing[*]}" >&2
+        return 0
+    fi
+
+    if ((EUID == 0)); then
+        echo "Installing ${missing[*]}" >&2
+    else
+        echo "Installing through sudo: ${missing[*]}" >&2
+        as_root=(sudo)
+    fi
+
+    "${as_root[@]}" apt-get update -qq >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "${missing[@]}" >&2
+}
