@@ -1,0 +1,66 @@
+#pragma once
+
+#include "dsp/stk/DSPContext.h"
+#include "dsp/stk/OnePoleLP.h"
+#include "dsp/util/Buffers.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+#include <array>
+#include <atomic>
+
+namespace q570
+{
+
+/** The waveshaping saturator: one level both drives the signal into a curve and takes the dry signal away.
+
+    It also works unprepared. Level changes then take effect at once, and the DC filters stand still until
+    `setDcCutoff` is called.
+*/
+class W_318
+{
+public:
+    enum class Curve
+    {
+        softClip = 0, ///< Symmetric, with odd harmonics only and a ceiling of -4 dB.
+        sineFold = 1  ///< Asymmetric, with even harmonics too. Its offset is filtered out.
+    };
+
+    /** The DC cut-off in Hz that `prepare` uses: the one last given to any saturator in the process. */
+    static inline std::atomic<float> dcCutoff { 3.0f };
+
+    explicit W_318 (const stk::DSPContext&) noexcept;
+
+    /** From here on a level change takes 0.6 s. The DC filters follow the context's rate, not the spec's. */
+    void prepare (const juce::dsp::ProcessSpec&) noexcept;
+
+    /** 1 and above give the pure curve; 0.0001 and below bypass the saturator at once. */
+    void setLevel (float newLevel) noexcept;
+    float getLevel() const noexcept { return level; }
+
+    void setCurve (Curve newCurve) noexcept { curve = newCurve; }
+
+    /** Sets this saturator's DC filters, and `dcCutoff`. */
+    void setDcCutoff (float cutoffHz) noexcept;
+
+    void skipSmoothing() noexcept;
+
+    /** The channels share one level ramp, which moves a step with every call. */
+    void processSample (double& sample, int channel) noexcept;
+
+    /** Runs `processSample` over the block, one channel after the other. */
+    void process (juce::AudioBuffer<double>&) noexcept;
+
+private:
+    void tuneDcFilters (float cutoffHz) noexcept;
+    float foldWithoutOffset (float driven, int channel) noexcept;
+
+    const stk::DSPContext& context;
+    float level = 0.5f;
+    bool bypassed = true;
+    Curve curve = Curve::softClip;
+    std::array<OnePoleLP, maxChannels> dcFilters;
+    juce::SmoothedValue<double> levelRamp;
+};
+
+} // namespace q570

@@ -1,0 +1,20 @@
+#include "dsp/util/GainRamp.h"
+
+#include <algorithm>
+
+namespace q570
+{
+
+void GainRamp::setImmediate (float gain) noexcept
+{
+    setTarget (std::clamp (gain, 0.0f, 100.0f));
+    skipSmoothing();
+}
+
+void GainRamp::process (juce::AudioBuffer<double>& block) noexcept
+{
+    block.applyGainRamp (0, block.getNumSamples(), reached, target);
+    reached = target;
+}
+
+} // namespace q570
