@@ -24,7 +24,9 @@ inline std::span<const double> samplesOf (const juce::AudioBuffer<double>& block
 /** Gives a scratch buffer room for the largest block of `spec`, so that `copyBlock` need not allocate. */
 inline void allocateBlock (juce::AudioBuffer<double>& scratch, const juce::dsp::ProcessSpec& spec)
 {
-    scratch = { static_cast<int> (spec.numChannels), static_cast<int> (spec.maximumBlockSize) };
+    // Only `setSize` adds the padding that it asks for later, when a full block follows a short one.
+    scratch = {};
+    scratch.setSize (static_cast<int> (spec.numChannels), static_cast<int> (spec.maximumBlockSize));
     scratch.clear();
 }
 
