@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/meters/EngineReadings.h"
+#include "core/meters/LevelMeters.h"
+#include "core/parameters/ParameterRouter.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+#include <memory>
+
+namespace q570
+{
+
+class BlockDelayLine;
+
+/** Takes whatever block a host sends through the engine, with the meters around it and the two ways of bypassing it.
+
+    Blocks may be of either precision and of any length, and may hold samples that are not numbers.
+*/
+class BlockDriver
+{
+public:
+    /** What holds for the whole of one block. */
+    struct Conditions
+    {
+        bool playing = false;
+        bool offline = false;
+        float fadeGain = 1.0f;
+    };
+
+    BlockDriver (ParameterRouter&, juce::int64 seed);
+    ~BlockDriver();
+
+    /** Leaves the engine at its settings, with nothing still to glide there. */
+    void prepare (const juce::dsp::ProcessSpec&);
+
+    template <typename Sample>
+    void process (juce::AudioBuffer<Sample>&, const Conditions&) noexcept;
+
+    /** For the host's own bypass: only the latency is kept up. */
+    template <typename Sample>
+    void processBypassed (juce::AudioBuffer<Sample>&) noexcept;
+
+    /** The latency that the parameters now call for. Safe on any thread. */
+    int getLatencySamples() const noexcept;
+
+    /** Whether a block has come since `prepare`. Until then a change needs no fade. Safe on any thread. */
+    bool hasStarted() const noexcept { return started.load (std::memory_order_relaxed); }
+
+    LevelMeters& getMeters() noexcept { return meters; }
+    const EngineReadings& getEngineReadings() const noexcept { return readings; }
+
+private:
+    template <typename Sample, typename Process>
+    void processInPieces (juce::AudioBuffer<Sample>&, Process&&) noexcept;
+
+    void updateEngine (const Conditions&) noexcept;
+    void processWithMeters (juce::AudioBuffer<double>&) noexcept;
+    bool hasLatency() const noexcept;
+
+    ParameterRouter& router;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<BlockDelayLine> bypassDelay;
+    LevelMeters meters;
+    EngineReadings readings;
+    juce::AudioBuffer<double> workBuffer, dryBuffer;
+    int currentBlockSize = 0, mainInputChannels = 0;
+    std::atomic<int> modulationDelaySamples { 0 };
+    std::atomic<bool> started { false };
+};
+
+} // namespace q570
