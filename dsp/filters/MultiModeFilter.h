@@ -1,0 +1,101 @@
+#pragma once
+
+#include "dsp/filters/BiquadSection.h"
+#include "dsp/filters/FilterType.h"
+#include "dsp/filters/MultiTopologyBiquad.h"
+#include "dsp/util/Buffers.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+#include <array>
+
+namespace q570
+{
+
+/** A stereo filter of one fixed type, with a frequency, a Q and a linear gain for each side.
+
+    Settings glide by blocks, not by samples: a change takes about eleven blocks of any length. On top of each
+    setting lies a drift, a relative deviation (0.01 is +1 %) that glides two hundred times more slowly.
+
+    Wherever a setter takes two values, a right value of 0 or less means "as the left".
+*/
+class MultiModeFilter
+{
+public:
+    explicit MultiModeFilter (FilterType) noexcept;
+
+    /** Ends every glide where it stands and removes the drift, so settings should be sent afterwards. */
+    void prepare (const juce::dsp::ProcessSpec&) noexcept;
+
+    /** Clears the audio that the filter still holds. */
+    void reset() noexcept;
+
+    void skipSmoothing() noexcept;
+
+    /** 0 Hz or less is taken as 5 Hz, and the design stays at or below 0.476 of the sample rate. */
+    void setFrequency (float leftHz, float rightHz) noexcept;
+    void setQ (float left, float right) noexcept;
+    void setGain (float left, float right) noexcept;
+
+    void setFrequency (float hz) noexcept { setFrequency (hz, hz); }
+    void setQ (float q) noexcept { setQ (q, q); }
+    void setGain (float gain) noexcept { setGain (gain, gain); }
+
+    void setFrequencyDrift (float left, float right) noexcept;
+    void setQDrift (float left, float right) noexcept;
+    void setGainDrift (float left, float right) noexcept;
+
+    void setFrequencyDrift (float deviation) noexcept { setFrequencyDrift (deviation, deviation); }
+    void setQDrift (float deviation) noexcept { setQDrift (deviation, deviation); }
+    void setGainDrift (float deviation) noexcept { setGainDrift (deviation, deviation); }
+
+    /** On by default. When off, a new drift applies at once, without its glide. */
+    void setUseCurrentDrift (bool shouldGlide) noexcept { useCurrentDrift = shouldGlide; }
+
+    /** The values that the coefficients were last designed with: part-way through a glide, and with the drift. */
+    float getFrequency (int channel = 0) const noexcept { return sideOf (channel).frequency.effective; }
+    float getQ (int channel = 0) const noexcept { return sideOf (channel).q.effective; }
+    float getGain (int channel = 0) const noexcept { return sideOf (channel).gain.effective; }
+
+    /** A bypassed filter leaves the audio alone, but its settings glide on. */
+    void setBypassed (bool shouldBeBypassed) noexcept { bypassed = shouldBeBypassed; }
+    bool isBypassed() const noexcept { return bypassed; }
+
+    void process (juce::AudioBuffer<double>&) noexcept;
+
+private:
+    struct Setting
+    {
+        float effective;
+        juce::SmoothedValue<float> value {};
+        juce::SmoothedValue<double> drift {};
+    };
+
+    struct Side
+    {
+        Setting frequency { 100.0f }, q { 0.707f }, gain { 1.0f };
+        BiquadSection section;
+        MultiTopologyBiquad bandPair;
+    };
+
+    const Side& sideOf (int channel) const noexcept { return sides[channel == 1 ? 1 : 0]; }
+
+    template <typename Function>
+    void forEachSetting (Function&&) noexcept;
+
+    void setTargets (Setting Side::*, float left, float right) noexcept;
+    void setDriftTargets (Setting Side::*, float left, float right) noexcept;
+    void resetSmoothers() noexcept;
+    void advanceSmoothers() noexcept;
+    bool isMoving() noexcept;
+    void updateCoefficients() noexcept;
+    void design (Side&) const noexcept;
+
+    FilterType type;
+    bool bypassed = false;
+    bool useCurrentDrift = true;
+    double sampleRate = 44100.0;
+    std::array<Side, maxChannels> sides;
+};
+
+} // namespace q570
