@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cmath>
+#include <numbers>
+
+namespace q570
+{
+
+/** The attack and release of a level detector, as the coefficients of a one-pole smoother.
+
+    A time of t ms has the coefficient exp (timeFactor / t), where timeFactor is -2 pi * timeConstant / sampleRate.
+    So with a time constant of 1000 a step is covered to 99.8 % in t; smaller constants are slower in proportion.
+*/
+class Ballistics
+{
+public:
+    /** The time factor until a rate is known: about that of a time constant of 1000 at 44.1 kHz. */
+    static constexpr double nominalTimeFactor = -0.142;
+
+    explicit Ballistics (float initialTimeConstant) noexcept : timeConstant (initialTimeConstant) {}
+
+    void setSampleRate (double newSampleRate) noexcept
+    {
+        sampleRate = newSampleRate;
+        updateCoefficients();
+    }
+
+    void setTimeConstant (float newTimeConstant) noexcept
+    {
+        timeConstant = newTimeConstant;
+        updateCoefficients();
+    }
+
+    void setAttack (double ms) noexcept { attack = { ms, timeFactor }; }
+    void setRelease (double ms) noexcept { release = { ms, timeFactor }; }
+
+    /** These count their time by `nominalTimeFactor`, whatever the rate and the time constant. */
+    void setNominalAttack (double ms) noexcept { attack = { ms, nominalTimeFactor }; }
+    void setNominalRelease (double ms) noexcept { release = { ms, nominalTimeFactor }; }
+
+    /** The value that follows `state`, one sample on towards `input`. */
+    double follow (double state, double input) const noexcept
+    {
+        return input + (input > state ? attack : release).coefficient * (state - input);
+    }
+
+private:
+    struct Slope
+    {
+        static constexpr double shortestMs = 0.001;
+
+        Slope (double timeMs, double factor) noexcept
+            : ms (timeMs),
+              coefficient (timeMs < shortestMs ? 0.0 : std::exp (factor / timeMs))
+        {
+        }
+
+        double ms, coefficient;
+    };
+
+    void updateCoefficients() noexcept
+    {
+        timeFactor = timeConstant * (-2.0 * std::numbers::pi) / sampleRate;
+        setAttack (attack.ms);
+        setRelease (release.ms);
+    }
+
+    float timeConstant;
+    double sampleRate = 44100.0;
+    double timeFactor = nominalTimeFactor;
+    Slope attack { 1.0, nominalTimeFactor }, release { 100.0, nominalTimeFactor };
+};
+
+} // namespace q570

@@ -1,0 +1,202 @@
+#include "dsp/dynamics/CompressorStage.h"
+
+#include "dsp/util/Levels.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace q570
+{
+
+namespace
+{
+constexpr double lowestThresholdDb = -200.0;
+
+// The times vary only above this level, and the less the nearer the gain comes to this reduction.
+constexpr double variationGateDb = -60.0;
+constexpr float variationSpanDb = 20.0f;
+} // namespace
+
+CompressorStage::CompressorStage (RandomSource source) noexcept : random (source) {}
+
+void CompressorStage::prepare (const juce::dsp::ProcessSpec& spec) noexcept
+{
+    crestFactor.prepare (spec.sampleRate);
+    ballistics.setSampleRate (spec.sampleRate);
+    reset();
+    updateParameters();
+}
+
+void CompressorStage::reset() noexcept
+{
+    detectorState.fill (0.0);
+}
+
+void CompressorStage::setThreshold (double dB) noexcept
+{
+    threshold = dB;
+    updateParameters();
+}
+
+void CompressorStage::setRatio (double newRatio) noexcept
+{
+    ratio = newRatio;
+    updateParameters();
+}
+
+void CompressorStage::setAttack (double ms) noexcept
+{
+    attack = ms;
+    updateParameters();
+}
+
+void CompressorStage::setRelease (double ms) noexcept
+{
+    release = ms;
+    updateParameters();
+}
+
+void CompressorStage::setKnee (double widthDb) noexcept
+{
+    knee = widthDb;
+    updateParameters();
+}
+
+void CompressorStage::setRange (double maxReductionDb) noexcept
+{
+    range = maxReductionDb;
+    updateParameters();
+}
+
+void CompressorStage::setMode (Mode newMode) noexcept
+{
+    mode = newMode;
+    updateParameters();
+}
+
+void CompressorStage::updateParameters() noexcept
+{
+    thresholdLinear = juce::Decibels::decibelsToGain (threshold, lowestThresholdDb);
+    thresholdInverse = 1.0 / thresholdLinear;
+    ratioInverse = 1.0 / ratio;
+    ballistics.setAttack (attack);
+    ballistics.setRelease (release);
+}
+
+void CompressorStage::updateAutomaticTimes (std::span<const double> monoKey) noexcept
+{
+    if (! hasAutomaticTimes() || monoKey.empty())
+        return;
+
+    crestFactor.process (monoKey);
+
+    const auto attackMs = attackAverage.process (crestFactor.getAverageAttack()) * 1000.0;
+    const auto releaseMs = releaseAverage.process (crestFactor.getAverageRelease()) * 1000.0;
+
+    if (autoAttack)
+        ballistics.setNominalAttack (attackScale * attackMs * 2.0);
+
+    if (autoRelease)
+        ballistics.setNominalRelease (releaseScale * releaseMs);
+}
+
+double CompressorStage::processSample (int channel, double key, double input) noexcept
+{
+    const auto level = detectLevel (channel, key);
+    const auto levelDb = gainToDb (level);
+    const auto gain = mode == Mode::expander ? expanderGain (level, levelDb) : compressorGain (level, levelDb);
+    const auto gainDb = gainToDb (static_cast<float> (gain));
+
+    varyTimes (levelDb, gainDb);
+
+    rangeLimited = gainDb < -range;
+    lastGain = rangeLimited ? static_cast<float> (dbToGain (-range)) : dbToGain (gainDb);
+    return lastGain * input;
+}
+
+void CompressorStage::processBlock (juce::AudioBuffer<double>& block) noexcept
+{
+    for (int channel = 0; channel < block.getNumChannels(); ++channel)
+    {
+        for (auto& sample : samplesOf (block, channel))
+        {
+            const auto gain = hardKneeGain (detectLevel (channel, sample), ratioInverse - 1.0);
+
+            lastGain = static_cast<float> (gain);
+            sample *= gain;
+        }
+    }
+}
+
+double CompressorStage::detectLevel (int channel, double key) noexcept
+{
+    auto& state = detectorState[static_cast<size_t> (channel)];
+
+    state = ballistics.follow (state, rectify (key, levelType));
+    return toLevel (state, levelType);
+}
+
+bool CompressorStage::isInKnee (double levelDb) const noexcept
+{
+    return ratio > 1.0 && levelDb > threshold - knee / 2.0 && levelDb < threshold + knee / 2.0;
+}
+
+// The knee is one straight segment. Its slope is what a line from 0 at its bottom to `slope` at its top has reached
+// at the threshold: a half, unless the knee spans full scale, which then counts as its top.
+float CompressorStage::kneeInterpolate (float slope) const noexcept
+{
+    const auto bottom = static_cast<float> (threshold - knee / 2.0);
+    const auto top = static_cast<float> (threshold + knee / 2.0);
+    const auto end = bottom < 0.0f ? std::min (top, 0.0f) : top;
+
+    return slope * (static_cast<float> (threshold) - bottom) / (end - bottom);
+}
+
+double CompressorStage::hardKneeGain (double level, double slope) const noexcept
+{
+    return level > thresholdLinear ? std::pow (level * thresholdInverse, slope) : 1.0;
+}
+
+double CompressorStage::compressorGain (double level, double levelDb) const noexcept
+{
+    const auto slope = static_cast<float> (ratioInverse - 1.0);
+
+    if (! isInKnee (levelDb))
+        return hardKneeGain (level, slope);
+
+    const auto bottom = dbToGain (static_cast<float> (threshold - knee / 2.0));
+    return level < bottom ? 1.0 : std::pow (level / bottom, kneeInterpolate (slope));
+}
+
+double CompressorStage::expanderGain (double level, double levelDb) const noexcept
+{
+    const auto slope = static_cast<float> (1.0 - ratioInverse);
+
+    if (! isInKnee (levelDb))
+        return level < thresholdLinear ? std::pow (level * thresholdInverse, slope) : 1.0;
+
+    const auto top = dbToGain (static_cast<float> (threshold + knee / 2.0));
+    return level < top ? std::pow (level / top, kneeInterpolate (slope)) : 1.0;
+}
+
+// Each turn of the level, in whole decibels, draws the time that is not needed until the next turn.
+void CompressorStage::varyTimes (double levelDb, float gainDb) noexcept
+{
+    const auto roundedDb = std::round (levelDb);
+    const auto hasTurned = levelIsRising ? roundedDb < previousLevelDb : roundedDb > previousLevelDb;
+    previousLevelDb = roundedDb;
+
+    if (! hasTurned || levelDb <= variationGateDb)
+        return;
+
+    levelIsRising = ! levelIsRising;
+    const auto amount = std::clamp ((gainDb + variationSpanDb) / variationSpanDb, 0.0f, 1.0f);
+
+    if (levelIsRising && programDependentRelease && ! autoRelease)
+        ballistics.setRelease ((1.0 - random.randomTolerance (0.01 + 9.99 * amount)) * release);
+
+    if (! levelIsRising && programDependentAttack && ! autoAttack)
+        ballistics.setAttack ((1.0 - random.randomTolerance (0.01 + 0.99 * amount)) * attack);
+}
+
+} // namespace q570
