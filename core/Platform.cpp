@@ -1,5 +1,7 @@
 #include "core/Platform.h"
 
+#include "core/Keys.h"
+
 namespace q570
 {
 
@@ -12,7 +14,7 @@ juce::File getProductFolder()
     constexpr auto documents = juce::File::userDocumentsDirectory;
 #endif
 
-    return juce::File::getSpecialLocation (documents).getChildFile ("Zendrik/Q570 KVT Tape");
+    return juce::File::getSpecialLocation (documents).getChildFile ("Zendrik").getChildFile (productName);
 }
 
 } // namespace q570
