@@ -1,0 +1,105 @@
+#pragma once
+
+#include "dsp/stk/DelayL.h"
+#include "dsp/stk/Iir.h"
+#include "dsp/stk/OnePoleHP.h"
+#include "dsp/stk/OnePoleLP.h"
+#include "dsp/stk/SineWave.h"
+#include "dsp/util/MSmoother.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+namespace q570::stk
+{
+
+/** One channel of a bucket-brigade delay: a line between steep low-passes, inside a 2:1 compander, with regeneration.
+
+    The low-passes and the compander have fixed coefficients, so the echo is brighter at higher sample rates.
+*/
+class BBDelay
+{
+public:
+    static constexpr float shortestSeconds = 0.001f;
+    static constexpr float defaultLongestSeconds = 18.0f;
+
+    /** `longestDelaySeconds` decides how much memory `prepare` takes. The delay time starts there. */
+    explicit BBDelay (DSPContext&, float longestDelaySeconds = defaultLongestSeconds);
+
+    /** Call this once the context has the spec's rate. The audio in the line stays, unless the line has to grow. */
+    void prepare (const juce::dsp::ProcessSpec&);
+
+    /** Goes back to the settings of a new delay, and clears it. */
+    void reset() noexcept;
+
+    /** Forgets all audio and restarts the LFO. */
+    void clear() noexcept;
+
+    /** A new time is reached over about a second, bending the pitch on the way. */
+    void setDelayTime (double seconds) noexcept { settings.delaySeconds = seconds; }
+
+    /** The wet proportion, from 0 to 1. */
+    void setMix (double proportion) noexcept { settings.mix = proportion; }
+
+    /** At 1, five eighths of the echo go round again. */
+    void setFeedback (double amount) noexcept { settings.feedback = amount * 0.25; }
+
+    /** How much of the signal is saturated on its way into the line, from 0 to 1. */
+    void setInputAmount (float proportion) noexcept { settings.inputAmount = proportion; }
+
+    void setLfoRate (float frequencyHz) noexcept;
+
+    /** At 1, the most, the delay swings by 70 % each way. */
+    void setLfoDepth (float depth) noexcept;
+
+    /** See `MSmoother::setSnapFactor`. */
+    void setSnapFactor (double factor) noexcept;
+
+    void skipSmoothing() noexcept;
+
+    double tick (double input) noexcept;
+
+private:
+    struct Settings
+    {
+        double delaySeconds = 0.0;
+        double mix = 0.5;
+        double feedback = 0.2;
+        double inputAmount = 1.0;
+        double lfoRateHz = 1.0;
+        double lfoDepth = 0.0;
+    };
+
+    static constexpr double smoothingTime = 0.0001;
+
+    double limitTime (double seconds) const noexcept;
+    double nextDelaySamples() noexcept;
+    double compress (double input) noexcept;
+    double saturate (double input) noexcept;
+    double expand (double input) noexcept;
+
+    const DSPContext& context;
+    const float longestSeconds;
+    double sampleRate = 44100.0;
+    double longestSamples = 1.0;
+    Settings settings;
+
+    MSmoother timeSmoother { smoothingTime };
+    MSmoother feedbackSmoother { smoothingTime };
+    MSmoother inputAmountSmoother { smoothingTime };
+    MSmoother lfoDepthSmoother { smoothingTime };
+    OnePoleLP timeGlide;
+    SineWave lfo;
+
+    Iir compressorEnvelope;
+    Iir preFilter;
+    DelayL line;
+    Iir postFilter;
+    Iir resonantPostFilter;
+    Iir expanderEnvelope;
+    OnePoleHP outputHighPass;
+
+    double lastCompressed = 1.0;
+    double regeneration = 0.0;
+};
+
+} // namespace q570::stk
