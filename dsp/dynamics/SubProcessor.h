@@ -1,0 +1,74 @@
+#pragma once
+
+#include "dsp/dynamics/LevelCompressor.h"
+#include "dsp/dynamics/PeakHolder.h"
+#include "dsp/filters/MultiModeFilter.h"
+#include "dsp/util/Buffers.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+#include <array>
+
+namespace q570
+{
+
+/** One band of the dynamic EQ: a peak filter whose gain moves, block by block, with the level of a filtered key. */
+class SubProcessor
+{
+public:
+    /** Frequencies are in Hz, times in ms, and gain, threshold and knee in dB. Any value but 0 turns a switch on. */
+    enum class Setting
+    {
+        on = 0,
+        frequency = 1,
+        q = 2,
+        gain = 3,
+        dynamicMode = 4, /**< At exactly 1 a loud key lowers the band; otherwise it raises it. */
+        threshold = 5,
+        attack = 6,
+        release = 7,
+        ratio = 8,
+        knee = 9,
+        sideChainLowPass = 10,
+        sideChainHighPass = 11,
+        solo = 12 /**< Puts out the filtered key. */
+    };
+
+    static constexpr int numSettings = 13;
+
+    /** The filters stop where they stand, so settings should be sent afterwards. */
+    void prepare (const juce::dsp::ProcessSpec&);
+    void skipSmoothing() noexcept;
+
+    void setParameter (Setting, float value) noexcept;
+
+    /** Filters `main` in place. `key` has the same length. */
+    void process (juce::AudioBuffer<double>& main, const juce::AudioBuffer<double>& key) noexcept;
+
+    /** Runs the detectors alone, over a key that is already filtered. */
+    void measureDetectorLevels (const juce::AudioBuffer<double>& key) noexcept;
+
+    /** The band's gain in dB, static and dynamic together, with its peaks held for a display. */
+    double getGainMeter() const noexcept { return bandGainMeter.getValue(); }
+    void resetGainMeter() noexcept { bandGainMeter.reset(); }
+
+private:
+    void setOnDetectors (void (LevelCompressor::*setter) (double), float value) noexcept;
+    void updateGainMeter (const juce::AudioBuffer<double>& main) noexcept;
+    float dynamicGain (size_t channel) const noexcept;
+
+    MultiModeFilter bandFilter { FilterType::peak };
+    MultiModeFilter sideChainLowPass { FilterType::lowPass };
+    MultiModeFilter sideChainHighPass { FilterType::highPass };
+    juce::AudioBuffer<double> filteredKey;
+
+    std::array<LevelCompressor, maxChannels> detectors;
+    std::array<double, maxChannels> averageGainChange {};
+    PeakHolder bandGainMeter;
+
+    float staticGainDb = 0.0f;
+    bool addsGainChange = false;
+    bool solo = false;
+};
+
+} // namespace q570
