@@ -1,0 +1,16 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+namespace q570
+{
+
+/** The embedded typeface, which has the one weight. JUCE 7 and 8 make fonts differently, so all are made here. */
+juce::Font editorFont (float height);
+
+float textWidth (const juce::Font&, const juce::String&);
+
+/** Makes the embedded typeface the default too, for the menus and dialogs that JUCE draws. */
+void installEditorTypeface();
+
+} // namespace q570
