@@ -1,0 +1,143 @@
+#include "editor/controls/MSlider.h"
+
+namespace q570
+{
+namespace
+{
+const juce::Rectangle<float> textStripFractions { 0.1f, 0.8f, 0.8f, 0.2f };
+
+constexpr auto fineDragSensitivity = 0.01, fineDragOffset = 0.1;
+} // namespace
+
+MSlider::Gesture::Gesture (MSlider& owner) : slider (owner)
+{
+    if (slider.openGestures++ == 0 && slider.attachment)
+        slider.attachment->beginGesture();
+}
+
+MSlider::Gesture::~Gesture()
+{
+    if (--slider.openGestures == 0 && slider.attachment)
+        slider.attachment->endGesture();
+}
+
+MSlider::MSlider (const juce::String& name, SliderImages images, Mode mode)
+    : Slider (RotaryHorizontalVerticalDrag, NoTextBox),
+      laf (*this, images, mode)
+{
+    setName (name);
+    setRepaintsOnMouseActivity (false);
+    setScrollWheelEnabled (! isSwitch());
+}
+
+MSlider::MSlider (juce::AudioProcessorValueTreeState& parameters,
+                  const juce::String& parameterId,
+                  SliderImages images,
+                  Mode mode)
+    : MSlider (parameterId, images, mode)
+{
+    auto* parameter = parameters.getParameter (parameterId);
+
+    if (parameter == nullptr)
+        return;
+
+    {
+        // JUCE's attachment leaves the parameter's range, texts, default and value behind. It is not kept, because
+        // it opens a gesture for drags alone and cannot tell an edit from automation.
+        const juce::SliderParameterAttachment setUp (*parameter, *this);
+    }
+
+    updateText();
+    setDoubleClickReturnValue (mode == Mode::knob, getDoubleClickReturnValue());
+    attachment.emplace (*parameter, [this] (float value) { follow (value); });
+    attachment->sendInitialUpdate();
+}
+
+bool MSlider::isSwitch() const noexcept
+{
+    return laf.getMode() == Mode::selector || laf.getMode() == Mode::stepped;
+}
+
+void MSlider::follow (float parameterValue)
+{
+    const juce::ScopedValueSetter following (isFollowingParameter, true);
+    setValue (parameterValue, juce::sendNotificationSync);
+}
+
+void MSlider::valueChanged()
+{
+    if (! isFollowingParameter)
+    {
+        const Gesture gesture (*this);
+
+        if (onEdit)
+            setValue (onEdit (previousValue, getValue()), juce::dontSendNotification);
+
+        if (attachment)
+            attachment->setValueAsPartOfGesture (static_cast<float> (getValue()));
+    }
+
+    previousValue = getValue();
+}
+
+void MSlider::startedDragging()
+{
+    if (! dragGesture)
+        dragGesture.emplace (*this);
+}
+
+void MSlider::stoppedDragging()
+{
+    dragGesture.reset();
+}
+
+void MSlider::mouseDown (const juce::MouseEvent& press)
+{
+    if (! isSwitch())
+    {
+        setVelocityModeParameters (fineDragSensitivity, 0, fineDragOffset, true,
+                                   press.mods.isRightButtonDown() ? juce::ModifierKeys::rightButtonModifier
+                                                                  : juce::ModifierKeys::ctrlModifier);
+        Slider::mouseDown (press);
+    }
+    else if (const auto position = laf.positionAfterPress (press); position && isEnabled())
+    {
+        // The base class never hears of this press, so no drag follows from it.
+        setValue (*position, juce::sendNotificationSync);
+    }
+}
+
+void MSlider::mouseDoubleClick (const juce::MouseEvent& click)
+{
+    if (laf.getMode() == Mode::valueEntry)
+        showTextBox();
+    else
+        Slider::mouseDoubleClick (click);
+}
+
+void MSlider::setHitRect (juce::Rectangle<float> fractions)
+{
+    hitRect = fractions;
+    hitRadius.reset();
+}
+
+void MSlider::setHitDisc (juce::Point<float> centre, float radius)
+{
+    hitRect = textStripFractions;
+    hitCentre = centre;
+    hitRadius = radius;
+}
+
+bool MSlider::hitTest (int x, int y)
+{
+    const auto bounds = getLocalBounds().toFloat();
+    const auto point = juce::Point { x, y }.toFloat();
+    const auto largestRadius = std::min (getWidth(), getHeight()) / 2;
+
+    return bounds.getProportion (hitRect).contains (point)
+           || (hitRadius
+               && point.getDistanceFrom (bounds.getCentre() * hitCentre)
+                      <= static_cast<float> (largestRadius) * *hitRadius);
+}
+
+} // namespace q570
