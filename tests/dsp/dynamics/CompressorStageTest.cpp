@@ -1,0 +1,198 @@
+#include "dsp/dynamics/CompressorStage.h"
+
+#include "tests/support/realtime/RealtimeCheck.h"
+#include "tests/support/signals/Measurements.h"
+
+#include <gtest/gtest.h>
+
+namespace q570::test
+{
+
+namespace
+{
+using Mode = CompressorStage::Mode;
+
+constexpr double defaultTimeFactor = -juce::MathConstants<double>::twoPi * 100.0 / 48000.0;
+
+/** 2:1, with a detector that follows at once. */
+CompressorStage makeStage (double thresholdDb, Mode mode = Mode::compressor)
+{
+    CompressorStage stage { RandomSource { 1 } };
+    stage.setThreshold (thresholdDb);
+    stage.setRatio (2.0);
+    stage.setMode (mode);
+    stage.setAttack (0.0);
+    stage.setRelease (0.0);
+    stage.prepare (makeSpec());
+    return stage;
+}
+
+/** Holds the key for a while, and reads the level back from the gain of a 2:1 compressor at -40 dB. */
+double levelAfter (CompressorStage& stage, double key, int numSamples)
+{
+    for (int i = 0; i < numSamples; ++i)
+        stage.processSample (0, key, 1.0);
+
+    return 0.01 / juce::square (static_cast<double> (stage.getLastGain()));
+}
+
+/** The time in use, in ms, from how far the level moves towards `key` in a hundred samples. */
+double measureTime (CompressorStage& stage, double key, double timeFactor = defaultTimeFactor)
+{
+    const auto before = levelAfter (stage, key, 1);
+    const auto after = levelAfter (stage, key, 100);
+
+    return 100.0 * timeFactor / std::log ((after - key) / (before - key));
+}
+} // namespace
+
+TEST (CompressorStage, FollowsItsStaticCurves)
+{
+    const struct
+    {
+        Mode mode;
+        double threshold, knee, keyDb, gainDb;
+    } cases[] = {
+        { Mode::compressor, -10, 0, -11, 0 },    { Mode::compressor, -10, 0, 0, -5 },
+        { Mode::compressor, -10, 8, -15, 0 },    { Mode::compressor, -10, 8, -10, -1 },
+        { Mode::compressor, -10, 8, -7, -1.75 }, { Mode::compressor, -10, 8, -5, -2.5 },
+        { Mode::compressor, 0, 8, -2, -1 }, // Full scale ends the knee, which then has the whole slope.
+        { Mode::compressor, 4, 8, 4, -1 },  // A knee that starts at full scale is an ordinary one.
+        { Mode::compressor, 6, 8, 6, -1 },       { Mode::expander, -10, 0, -9, 0 },
+        { Mode::expander, -10, 0, -30, -10 },    { Mode::expander, -10, 8, -5, 0 },
+        { Mode::expander, -10, 8, -10, -1 },     { Mode::expander, -10, 8, -15, -2.5 },
+    };
+
+    for (const auto& [mode, threshold, knee, keyDb, gainDb] : cases)
+    {
+        for (const auto levelType : { LevelType::peak, LevelType::rms })
+        {
+            auto stage = makeStage (threshold, mode);
+            stage.setKnee (knee);
+            stage.setLevelType (levelType);
+
+            EXPECT_NEAR (toDb (stage.processSample (1, -fromDb (keyDb), 0.5) / 0.5), gainDb, 1.0e-4)
+                << "threshold " << threshold << ", knee " << knee << ", key " << keyDb;
+        }
+    }
+}
+
+TEST (CompressorStage, TheRangeCapsTheReduction)
+{
+    auto compressor = makeStage (-10.0);
+    compressor.setRange (3.0);
+
+    EXPECT_NEAR (toDb (compressor.processSample (0, 1.0, 1.0)), -3.0, 1.0e-5);
+    EXPECT_TRUE (compressor.isRangeLimited());
+    EXPECT_NEAR (toDb (compressor.processSample (0, fromDb (-6.0), 1.0)), -2.0, 1.0e-5);
+    EXPECT_FALSE (compressor.isRangeLimited());
+
+    EXPECT_NEAR (toDb (makeStage (-10.0, Mode::expander).processSample (0, 0.0, 1.0)), -50.0, 1.0e-5);
+}
+
+TEST (CompressorStage, TheDetectorConstantScalesBothTimes)
+{
+    auto stage = makeStage (-40.0);
+    stage.setAttack (8.0);
+    stage.setRelease (20.0);
+    stage.setDetectorConstant (400.0f);
+    levelAfter (stage, 1.0, 10);
+
+    EXPECT_NEAR (measureTime (stage, 1.0), 2.0, 0.001);
+    EXPECT_NEAR (measureTime (stage, 0.0), 5.0, 0.001);
+}
+
+TEST (CompressorStage, AutomaticTimesComeFromTheCrestFactorUntilASettingIsWritten)
+{
+    const auto steadyKey = toVector (constant (1.0, 16)); // 2 ms and 1998 ms.
+    auto stage = makeStage (-40.0);
+    stage.setRelease (5.0);
+    stage.setAttackScale (10.0f);
+    stage.setReleaseScale (0.05f);
+
+    stage.setAutoAttack (true);
+    stage.updateAutomaticTimes (steadyKey);
+    levelAfter (stage, 1.0, 10);
+    EXPECT_NEAR (measureTime (stage, 1.0, -0.142), 40.0, 0.01);
+    EXPECT_NEAR (measureTime (stage, 0.0), 5.0, 0.01);
+
+    stage.setAutoRelease (true);
+    stage.updateAutomaticTimes (steadyKey);
+    EXPECT_NEAR (measureTime (stage, 0.0, -0.142), 99.9, 0.01);
+
+    stage.setKnee (0.0);
+    EXPECT_NEAR (measureTime (stage, 0.0), 5.0, 0.01);
+}
+
+TEST (CompressorStage, TurnsOfTheLevelShortenTheTimesThatAreNotAutomatic)
+{
+    // Between -26 and -20 dB the reduction is 7 dB or more, which leaves at most 65 % of the variation.
+    const struct
+    {
+        bool varies, automatic;
+        double attackSpread, releaseSpread;
+    } cases[] = { { true, false, 0.0066, 0.066 }, { false, false, 0.0, 0.0 }, { true, true, 0.0, 0.0 } };
+
+    for (const auto& [varies, automatic, attackSpread, releaseSpread] : cases)
+    {
+        auto stage = makeStage (-40.0);
+        stage.setAttack (1.0);
+        stage.setRelease (1.0);
+        stage.setProgramDependentAttack (varies);
+        stage.setProgramDependentRelease (varies);
+        stage.setAutoAttack (automatic);
+        stage.setAutoRelease (automatic);
+        levelAfter (stage, 0.05, 1000);
+        juce::StatisticsAccumulator<double> attacks, releases;
+
+        for (int turn = 0; turn < 50; ++turn)
+        {
+            attacks.addValue (measureTime (stage, 0.1));
+            releases.addValue (measureTime (stage, 0.05));
+        }
+
+        // The draws are uniform, so the shortest of fifty lies in the far part of the spread.
+        EXPECT_NEAR (1.0 - attacks.getMinValue(), 0.8 * attackSpread, 0.2 * attackSpread + 1.0e-4);
+        EXPECT_NEAR (1.0 - releases.getMinValue(), 0.8 * releaseSpread, 0.2 * releaseSpread + 1.0e-4);
+        EXPECT_LT (std::max (attacks.getMaxValue(), releases.getMaxValue()), 1.0001);
+    }
+}
+
+TEST (CompressorStage, BlocksHaveAHardKneeAndNoRange)
+{
+    auto stage = makeStage (-20.0, Mode::expander);
+    stage.setKnee (12.0);
+    stage.setRange (3.0);
+    auto block = signalOf ({ 0.09, -0.9 });
+    stage.processBlock (block);
+
+    EXPECT_EQ (block.getSample (0, 0), 0.09);
+    EXPECT_NEAR (block.getSample (0, 1), -0.3, 1.0e-12);
+}
+
+TEST (CompressorStage, SilenceStaysSilentAtTheLowestThreshold)
+{
+    auto block = constant (0.0, 1);
+    makeStage (-200.0).processBlock (block);
+
+    EXPECT_EQ (block.getSample (0, 0), 0.0);
+}
+
+TEST (CompressorStage, IsRealtimeSafe)
+{
+    auto stage = makeStage (-20.0);
+    auto block = whiteNoise (0.5, 64, 2);
+
+    EXPECT_TRUE (isRealtimeSafe (
+        [&]
+        {
+            stage.setAutoRelease (true);
+            stage.setProgramDependentAttack (true);
+            stage.setKnee (3.0);
+            stage.updateAutomaticTimes (samplesOf (block, 0));
+            stage.processSample (0, 1.0, 1.0);
+            stage.processBlock (block);
+        }));
+}
+
+} // namespace q570::test
