@@ -13,7 +13,10 @@ source "$root/scripts/lib/packages.sh"
 configure()
 {
     install_packages "${build_packages[@]}"
-    (cd "$root" && cmake --preset "$1" --log-level=WARNING >/dev/null)
+
+    # After the first time Ninja configures again by itself, though it does not watch the presets.
+    [[ $root/build/$1/build.ninja -nt $root/CMakePresets.json ]] \
+        || (cd "$root" && cmake --preset "$1" --log-level=WARNING >/dev/null)
 }
 
 # build PRESET [TARGET...]
@@ -23,4 +26,10 @@ build()
     shift
     configure "$preset"
     cmake --build "$root/build/$preset" --target "${@:-all}"
+}
+
+# bundle_of PRESET
+bundle_of()
+{
+    echo "$root/build/$1"/q570_plugin_artefacts/*/VST3/*.vst3
 }
