@@ -1,0 +1,66 @@
+#include "dsp/machine/FilterBank.h"
+
+namespace q570
+{
+namespace
+{
+
+using enum Setting;
+
+constexpr std::array<FilterSection::Layout, 4> layouts { {
+    { sectionAOn, sectionAMode, sectionAAmount, sectionAFrequency, FilterType::lowShelf, 0.907f },
+    { sectionBOn, sectionBMode, sectionBAmount, sectionBFrequency, FilterType::highShelf, 0.707f },
+    { sectionCOn, sectionCMode, sectionCAmount, sectionCFrequency, FilterType::lowShelf, 0.707f },
+    { sectionDOn, sectionDMode, sectionDAmount, sectionDFrequency, FilterType::highShelf, 0.707f },
+} };
+
+/** Both bands are taken before either section acts, so that neither band passes through the other section. */
+void processPair (FilterSection& low, FilterSection& high, juce::AudioBuffer<double>& block) noexcept
+{
+    low.takeBandFrom (block);
+    high.takeBandFrom (block);
+    low.process (block);
+    high.process (block);
+}
+
+} // namespace
+
+FilterBank::FilterBank (const MachineSettings& settings)
+    : sections {
+          { { settings, layouts[0] }, { settings, layouts[1] }, { settings, layouts[2] }, { settings, layouts[3] } }
+      }
+{
+}
+
+void FilterBank::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    for (auto& section : sections)
+        section.prepare (spec);
+}
+
+void FilterBank::settingChanged (Setting setting) noexcept
+{
+    for (auto& section : sections)
+        section.settingChanged (setting);
+}
+
+void FilterBank::skipSmoothing() noexcept
+{
+    for (auto& section : sections)
+        section.skipSmoothing();
+}
+
+void FilterBank::setFilterDrift (float deviation) noexcept
+{
+    for (auto& section : sections)
+        section.setFilterDrift (deviation);
+}
+
+void FilterBank::process (juce::AudioBuffer<double>& main, juce::AudioBuffer<double>& key) noexcept
+{
+    auto& [a, b, c, d] = sections;
+    processPair (a, b, main);
+    processPair (c, d, key);
+}
+
+} // namespace q570

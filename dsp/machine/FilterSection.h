@@ -1,0 +1,47 @@
+#pragma once
+
+#include "dsp/filters/MultiModeFilter.h"
+#include "dsp/machine/MachineSettings.h"
+
+namespace q570
+{
+
+/** One band of the machine's equaliser: a shelf, a band-pass added in parallel, or a wide dip with a narrow peak in it. */
+class FilterSection
+{
+public:
+    /** What tells the machine's four sections apart. */
+    struct Layout
+    {
+        Setting on, mode, amount, frequency;
+        FilterType shelfType;
+        float shelfQ;
+    };
+
+    FilterSection (const MachineSettings&, const Layout&);
+
+    void prepare (const juce::dsp::ProcessSpec&);
+    void settingChanged (Setting) noexcept;
+    void skipSmoothing() noexcept;
+
+    /** Lets every frequency, Q and gain glide to `1 + deviation` times its setting. */
+    void setFilterDrift (float deviation) noexcept;
+
+    /** Takes the band that `process` may add. It is taken in every mode, so that the band-pass is always warm. */
+    void takeBandFrom (const juce::AudioBuffer<double>&) noexcept;
+
+    void process (juce::AudioBuffer<double>&) noexcept;
+
+private:
+    std::array<MultiModeFilter*, 4> filters() noexcept { return { &shelf, &bandPass, &wideDip, &narrowPeak }; }
+
+    const MachineSettings& settings;
+    Layout layout;
+    MultiModeFilter shelf { layout.shelfType };
+    MultiModeFilter bandPass { FilterType::bandPass };
+    MultiModeFilter wideDip { FilterType::peak };
+    MultiModeFilter narrowPeak { FilterType::peak };
+    juce::AudioBuffer<double> band;
+};
+
+} // namespace q570

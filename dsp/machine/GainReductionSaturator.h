@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dsp/machine/SaturatorPair.h"
+#include "dsp/util/RandomSource.h"
+
+namespace q570
+{
+
+/** Saturates each sample in proportion to the gain reduction that the compressor gave it, with a slight jitter. */
+class GainReductionSaturator
+{
+public:
+    GainReductionSaturator (const stk::DSPContext& context, RandomSource jitterSource) noexcept
+        : saturators (context),
+          random (jitterSource)
+    {
+    }
+
+    void updateDcCutoff (const MachineSettings& settings) noexcept { saturators.updateDcCutoff (settings); }
+
+    /** `compressorGain` is linear. A sample that was not reduced passes untouched, and draws no chance. */
+    void processSample (double& sample, int channel, float compressorGain) noexcept;
+
+private:
+    SaturatorPair saturators;
+    RandomSource random;
+};
+
+} // namespace q570

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "dsp/machine/SaturatorPair.h"
+
+namespace q570
+{
+
+/** Adds what saturating a little harder would add: the difference between a driven and a plain pair of saturators. */
+class ParallelHarmonics
+{
+public:
+    /** `levelsToFollow` sets the plain pair's levels, and must hear of a new setting first. */
+    ParallelHarmonics (const MachineSettings& machineSettings,
+                       const stk::DSPContext& context,
+                       const SaturatorPair& levelsToFollow) noexcept
+        : settings (machineSettings),
+          followed (levelsToFollow),
+          plain (context),
+          driven (context)
+    {
+    }
+
+    void settingChanged (Setting) noexcept;
+
+    /** Sets the saturators alone: the gain of what they add keeps to `Setting::harmonicsDrive`. */
+    void setParallelHarmonicsDrive (float drive) noexcept;
+
+    void process (juce::AudioBuffer<double>&) noexcept;
+
+private:
+    const MachineSettings& settings;
+    const SaturatorPair& followed;
+    SaturatorPair plain, driven;
+};
+
+} // namespace q570

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "dsp/machine/MachineSettings.h"
+#include "dsp/saturation/W_318.h"
+
+namespace q570
+{
+
+/** One saturator of each curve, as every saturating stage of the machine has them.
+
+    They are never prepared, so that a new level acts on the very next sample.
+*/
+struct SaturatorPair
+{
+    explicit SaturatorPair (const stk::DSPContext&) noexcept;
+
+    /** Follows `Setting::dcCutoff`, at the context's present rate. */
+    void updateDcCutoff (const MachineSettings&) noexcept;
+
+    void processInSeries (double& sample, int channel) noexcept
+    {
+        soft.processSample (sample, channel);
+        fold.processSample (sample, channel);
+    }
+
+    W_318 soft;
+    W_318 fold;
+};
+
+} // namespace q570
