@@ -11,6 +11,10 @@ if(Q570_SANITIZERS)
     add_link_options(-fsanitize=${Q570_SANITIZERS})
 endif()
 
+if(Q570_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(MSVC)
     set(q570_warnings /W4 $<$<BOOL:${Q570_WARNINGS_AS_ERRORS}>:/WX>)
 else()

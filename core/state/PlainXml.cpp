@@ -38,8 +38,7 @@ bool isUtf8 (std::string_view text)
         const auto* start = next.getAddress();
         const auto character = next.getAndAdvance();
 
-        if (! juce::CharPointer_UTF16::canRepresent (character)
-            || next.getAddress() != start + Utf8::getBytesRequiredFor (character))
+        if (next.getAddress() != start + Utf8::getBytesRequiredFor (character))
             return false;
     }
 
@@ -50,11 +49,12 @@ bool isUtf8 (std::string_view text)
 bool isCharacterCode (std::string_view digits, int base)
 {
     constexpr std::size_t mostDigits = 8;
+    constexpr std::uint32_t highestCode = 0x10ffff;
     const auto* const end = digits.data() + digits.size();
     std::uint32_t code = 0;
 
     return digits.size() <= mostDigits && std::from_chars (digits.data(), end, code, base).ptr == end && code > 0
-           && juce::CharPointer_UTF16::canRepresent (static_cast<juce::juce_wchar> (code));
+           && code <= highestCode;
 }
 
 /** Whether what stands between "&" and ";" needs no DTD. */

@@ -3,6 +3,7 @@
 build_packages=(build-essential ccache cmake fonts-inter juce-modules-source juce-tools libbenchmark-dev libgmock-dev
                 libgtest-dev libxcursor-dev ninja-build pkg-config)
 test_packages=(openbox x11-utils xauth xdotool xvfb)
+fuzz_packages=(clang libclang-rt-dev)
 lint_packages=(clang clang-format clang-tidy git)
 
 # Installs those of the named packages that are missing.

@@ -1,0 +1,20 @@
+#include "tests/support/storage/HostileChunk.h"
+
+#include <juce_events/juce_events.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+
+extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
+{
+    static const juce::ScopedJuceInitialiser_GUI juceLibrary;
+
+    if (const auto result = q570::test::survivesChunk ({ data, size }); ! result)
+    {
+        std::cerr << result.message() << '\n';
+        std::abort();
+    }
+
+    return 0;
+}
