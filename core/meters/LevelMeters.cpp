@@ -1,5 +1,6 @@
 #include "core/meters/LevelMeters.h"
 
+#include "core/meters/MeterFloor.h"
 #include "dsp/util/Levels.h"
 
 namespace q570
