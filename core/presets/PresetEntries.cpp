@@ -40,7 +40,7 @@ template <typename Predicate>
 const juce::XmlElement* findChild (const juce::XmlElement& preset, Predicate matches)
 {
     for (const auto* child : preset.getChildIterator())
-        if (! child->isTextElement() && matches (*child))
+        if (matches (*child))
             return child;
 
     return nullptr;

@@ -21,8 +21,7 @@ juce::ValueTree toValueTree (const juce::XmlElement& element, const juce::Identi
             tree.setProperty (name, element.getAttributeValue (index), nullptr);
 
     for (const auto* child : element.getChildIterator())
-        if (! child->isTextElement())
-            tree.appendChild (toValueTree (*child, child->getTagName()), nullptr);
+        tree.appendChild (toValueTree (*child, child->getTagName()), nullptr);
 
     return tree;
 }

@@ -21,6 +21,14 @@ std::string_view textOf (std::string_view chunk)
     const auto text = chunk.substr (headerSize, static_cast<std::size_t> (std::max (length, 0)));
     return text.substr (0, text.find ('\0'));
 }
+
+void deleteText (juce::XmlElement& element)
+{
+    element.deleteAllTextElements();
+
+    for (auto* child : element.getChildIterator())
+        deleteText (*child);
+}
 } // namespace
 
 juce::MemoryBlock writeStateChunk (const juce::XmlElement& root)
@@ -35,7 +43,15 @@ std::unique_ptr<juce::XmlElement> readStateChunk (const void* data, std::size_t 
     if (data == nullptr)
         return nullptr;
 
-    return parsePlainXml (textOf ({ static_cast<const char*> (data), size }));
+    auto root = parsePlainXml (textOf ({ static_cast<const char*> (data), size }));
+
+    if (root == nullptr || root->getAllSubText().isEmpty())
+        return root;
+
+    // JUCE can crash while writing text and elements on one line. In our state such text means nothing,
+    // but it may in somebody else's.
+    deleteText (*root);
+    return isPluginState (*root) ? std::move (root) : nullptr;
 }
 
 std::unique_ptr<juce::XmlElement> readStateChunk (const juce::MemoryBlock& chunk)

@@ -12,7 +12,9 @@ inline constexpr auto idAttribute = "id", valueAttribute = "value";
 
 juce::MemoryBlock writeStateChunk (const juce::XmlElement& root);
 
-/** Returns the root, whatever its tag, or null if the bytes are not a chunk. Any bytes are safe to pass. */
+/** Returns the root, whatever its tag, or null if the bytes are not a chunk. Any bytes are safe to pass.
+    The tree holds only elements and attributes.
+*/
 std::unique_ptr<juce::XmlElement> readStateChunk (const void* data, std::size_t size);
 std::unique_ptr<juce::XmlElement> readStateChunk (const juce::MemoryBlock& chunk);
 

@@ -68,6 +68,7 @@ TEST (StateChunk, RefusesWhatIsNotAChunk)
              withByte (plain, 4, 5),    // one that cuts the text short,
              withByte (plain, 7, 0x80), // and a negative one
              chunkOf ("Q570"),
+             chunkOf ("<Other>text that a rewrite would lose</Other>"),
              chunkOf ("<Q570><PARAM id=\"a\"/>"),
              chunkOf ("<Q570 a=\"\xff\"/>"),
          })
