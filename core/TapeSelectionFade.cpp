@@ -12,9 +12,7 @@ constexpr float gainStep = 0.1f;
 constexpr float fadeSwitchLevel = -6.0f;
 } // namespace
 
-TapeSelectionFade::TapeSelectionFade (std::function<void()> apply) : applyTapeSelection (std::move (apply))
-{
-}
+TapeSelectionFade::TapeSelectionFade (std::function<void()> apply) : applyTapeSelection (std::move (apply)) {}
 
 TapeSelectionFade::~TapeSelectionFade()
 {

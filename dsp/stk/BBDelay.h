@@ -40,7 +40,7 @@ public:
     /** The wet proportion, from 0 to 1. */
     void setMix (double proportion) noexcept { settings.mix = proportion; }
 
-    /** At 1, five eighths of the echo go round again. */
+    /** The loop gain is 0.625 times `amount`, and more around the filters' peak, where it passes 1 above 0.7. */
     void setFeedback (double amount) noexcept { settings.feedback = amount * 0.25; }
 
     /** How much of the signal is saturated on its way into the line, from 0 to 1. */

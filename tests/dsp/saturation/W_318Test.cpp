@@ -1,0 +1,122 @@
+#include "dsp/saturation/W_318.h"
+
+#include "tests/support/signals/Measurements.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace q570::test
+{
+
+namespace
+{
+using Curve = W_318::Curve;
+
+constexpr double foldOffset = -0.2590427;
+
+double outputFor (W_318& saturator, double sample, int channel = 0)
+{
+    saturator.processSample (sample, channel);
+    return sample;
+}
+
+double softClip (double x)
+{
+    const auto pass = [] (double s) { return 1.5 * s - 0.5 * s * s * s; };
+    return fromDb (-4.0) * pass (pass (pass (x)));
+}
+
+double sineFold (double x)
+{
+    const auto a = std::sin (x);
+    const auto b = std::sin (std::pow (a, 8.0) + a - 0.1);
+    const auto e = std::sin (std::pow (b, 4.0) + b - 0.1);
+    return fromDb (4.0) * (e * e + e - 0.1 - foldOffset);
+}
+} // namespace
+
+TEST (W_318, BlendsItsCurveWithTheDrySignalByItsLevel)
+{
+    const struct
+    {
+        Curve curve;
+        float level;
+        double input, output;
+    } cases[] {
+        { Curve::softClip, 1.0f, 0.5, softClip (0.5) },
+        { Curve::softClip, 3.0f, -0.1, softClip (-0.1) },
+        { Curve::softClip, 1.0f, -7.0, -fromDb (-4.0) },
+        { Curve::softClip, 0.25f, 0.8, softClip (0.2) + 0.6 },
+        { Curve::softClip, 0.00011f, 1.0, softClip (0.00011) + 0.99989 },
+        { Curve::softClip, 0.0001f, 1.0, 1.0 },
+        { Curve::sineFold, -1.0f, 1.0, 1.0 },
+        { Curve::sineFold, 1.0f, 0.9, sineFold (0.9) },
+        { Curve::sineFold, 0.5f, -2.0, sineFold (-1.0) - 1.0 },
+    };
+
+    for (const auto& [curve, level, input, output] : cases)
+    {
+        const stk::DSPContext context;
+        W_318 saturator { context };
+        saturator.setCurve (curve);
+        saturator.setLevel (level);
+
+        EXPECT_NEAR (outputFor (saturator, input), output, 1.0e-6) << input << " at level " << level;
+    }
+}
+
+TEST (W_318, FoldsSilenceToSilenceFromTheFirstSample)
+{
+    const stk::DSPContext context;
+    W_318 saturator { context };
+    saturator.setCurve (Curve::sineFold);
+    saturator.setLevel (0.5f);
+
+    EXPECT_EQ (outputFor (saturator, 0.0, 0), 0.0);
+    EXPECT_EQ (outputFor (saturator, 0.0, 1), 0.0);
+    EXPECT_NEAR (outputFor (saturator, 0.0, 2), fromDb (4.0) * foldOffset, 1.0e-6);
+}
+
+TEST (W_318, RemovesDcForEachChannelAtTheCutoffLastSetInTheProcess)
+{
+    stk::DSPContext context;
+    context.setSampleRate (48000.0);
+    context.rateDivisor = 2;
+    W_318 { context }.setDcCutoff (10.0f);
+
+    W_318 saturator { context };
+    saturator.setCurve (Curve::sineFold);
+    saturator.setLevel (1.0f);
+    saturator.prepare (makeSpec (96000.0));
+    auto block = constant (0.5, 480, 2);
+
+    saturator.process (block);
+
+    for (const auto channel : { 0, 1 })
+        EXPECT_NEAR (block.getSample (channel, 479),
+                     sineFold (0.5) * std::exp (-2.0 * std::numbers::pi * 10.0 * 480.0 / 24000.0), 1.0e-6);
+}
+
+TEST (W_318, OncePreparedRampsItsLevelButBypassesAtOnce)
+{
+    const stk::DSPContext context;
+    W_318 saturator { context };
+    saturator.prepare (makeSpec (1000.0));
+    saturator.setLevel (1.0f);
+    auto block = constant (0.5, 300);
+
+    saturator.process (block);
+    EXPECT_NEAR (block.getSample (0, 299), softClip (0.25) + 0.25, 1.0e-6);
+
+    saturator.setLevel (0.0f);
+    EXPECT_EQ (outputFor (saturator, 0.5), 0.5);
+
+    saturator.setLevel (1.0f);
+    EXPECT_NEAR (outputFor (saturator, 0.5), softClip (0.25) + 0.25, 1.0e-3);
+
+    saturator.skipSmoothing();
+    EXPECT_NEAR (outputFor (saturator, 0.5), softClip (0.5), 1.0e-6);
+}
+
+} // namespace q570::test
