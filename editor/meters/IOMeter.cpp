@@ -1,0 +1,138 @@
+#include "editor/meters/IOMeter.h"
+
+#include "core/PluginProcessor.h"
+#include "core/ProcessWideFlags.h"
+#include "core/meters/MeterFloor.h"
+#include "core/state/StoredToggle.h"
+#include "editor/DesignGrid.h"
+#include "editor/Fonts.h"
+#include "editor/Repainting.h"
+
+namespace q570
+{
+namespace
+{
+constexpr int tickMs = 30, inputHoldMs = 1000, outputHoldMs = 800;
+
+/** Makes a sine read as its peak. */
+constexpr auto calibrationDb = 3.0f;
+constexpr auto ceilingDb = 12.0f;
+
+constexpr auto glowThresholdDb = -55.0f, fullGlowDb = 10.0f;
+constexpr auto fontHeightInMeter = 0.13f, fontWidthScale = 0.8f;
+
+MeterLevelSource averageLevel (PluginProcessor& processor, MeterDirection direction, int channel)
+{
+    return [&processor, direction, channel]
+    { return processor.getMeters().takeAverageMeterLevel (direction, channel); };
+}
+} // namespace
+
+IOMeter::IOMeter (PluginProcessor& owner, int channelIndex)
+    : IOMeter (owner,
+               averageLevel (owner, MeterDirection::input, channelIndex),
+               averageLevel (owner, MeterDirection::output, channelIndex),
+               channelIndex)
+{
+}
+
+IOMeter::IOMeter (PluginProcessor& owner, MeterLevelSource inputLevel, MeterLevelSource outputLevel, int channelIndex)
+    : timer (*this, tickMs, [this] { update(); }),
+      processor (owner),
+      input {
+          std::move (inputLevel), { *this, artwork::blackNeedle }, { inputHoldMs, tickMs }, layout::meter::inputReadout
+      },
+      output {
+          std::move (outputLevel), { *this, artwork::redNeedle }, { outputHoldMs, tickMs }, layout::meter::outputReadout
+      },
+      overloadMidImage (*this, channelIndex == 0 ? artwork::leftOverloadMid : artwork::rightOverloadMid),
+      overloadHighImage (*this, channelIndex == 0 ? artwork::leftOverloadHigh : artwork::rightOverloadHigh)
+{
+    // A missing setting counts as on, but a stored 0 as off.
+    const auto stored = processor.getPresets().readSetting (keys::inputMeterTap);
+    inputMeterTap = fromStoredToggle (stored, static_cast<int> (stored) != 0);
+
+    inputTapButton.setToggleState (inputMeterTap, juce::dontSendNotification);
+    inputTapButton.onClick = [this] { storeInputTap(); };
+    addAndMakeVisible (inputTapButton);
+}
+
+void IOMeter::pairWith (IOMeter& other)
+{
+    otherMeterButton = &other.inputTapButton;
+    other.otherMeterButton = &inputTapButton;
+}
+
+void IOMeter::storeInputTap()
+{
+    const auto isOn = inputTapButton.getToggleState();
+
+    processor.getState().setStateValue (toStoredToggle (isOn), keys::inputMeterTap);
+    processor.getPresets().writeSettingToAllPresets (toStoredToggle (isOn), keys::inputMeterTap);
+    inputMeterTap = isOn;
+    processor.hostNotifyRequest = true;
+
+    if (otherMeterButton != nullptr)
+        otherMeterButton->setToggleState (isOn, juce::dontSendNotification);
+}
+
+void IOMeter::update()
+{
+    const auto inputLevelDb = update (input);
+    update (output);
+    setAndRepaint (*this, glowOpacity, readGlow (inputLevelDb));
+}
+
+float IOMeter::update (Indicator& indicator)
+{
+    const DesignGrid grid (*this, layout::meter::section);
+    const auto levelDb = std::clamp (indicator.source() + calibrationDb, meterFloor, ceilingDb);
+
+    if (indicator.needle.swingTowards (levelDb))
+        repaint (grid.pixelsUnder (layout::meter::needleArea));
+
+    if (indicator.readout.update (levelDb))
+        repaint (grid.pixelsUnder (indicator.readoutArea));
+
+    return levelDb;
+}
+
+float IOMeter::readGlow (float inputLevelDb) const
+{
+    if (processor.getRouter().isOn (Param::tapeMode) || ! processor.isPlaying() || inputLevelDb < glowThresholdDb)
+        return 0.0f;
+
+    auto sumDb = 0.0f;
+
+    for (int band = 0; band < numBands; ++band)
+        sumDb += std::abs (processor.getEngineReadings().getGainMeter (band));
+
+    return std::min (sumDb, fullGlowDb) / fullGlowDb;
+}
+
+void IOMeter::paint (juce::Graphics& g)
+{
+    const DesignGrid grid (*this, layout::meter::section);
+
+    for (auto* indicator : { &output, &input })
+        indicator->needleImage.draw (g, grid.areaOf (layout::meter::needleArea), indicator->needle.getFrame());
+
+    g.setFont (editorFont (fontHeightInMeter * static_cast<float> (getHeight())).withHorizontalScale (fontWidthScale));
+
+    for (const auto* indicator : { &input, &output })
+    {
+        g.setColour (indicator->readout.getColour());
+        g.drawFittedText (indicator->readout.getText(), grid.boundsOf (indicator->readoutArea),
+                          juce::Justification::centred, 1);
+    }
+
+    for (auto* glow : { &overloadMidImage, &overloadHighImage })
+        glow->draw (g, getLocalBounds().toFloat(), 0, glowOpacity);
+}
+
+void IOMeter::resized()
+{
+    DesignGrid (*this, layout::meter::section).place (inputTapButton, layout::meter::inputTapButton);
+}
+
+} // namespace q570
