@@ -7,6 +7,13 @@
 namespace q570
 {
 
+/** Position and size, each cut down to whole pixels. */
+inline juce::Rectangle<int> wholePixelsOf (juce::Rectangle<float> area) noexcept
+{
+    return { static_cast<int> (area.getX()), static_cast<int> (area.getY()), static_cast<int> (area.getWidth()),
+             static_cast<int> (area.getHeight()) };
+}
+
 /** Turns the design units of a section into the pixels of the component that shows it. */
 class DesignGrid
 {
@@ -25,13 +32,7 @@ public:
                  area.width * pixels.getWidth() / units.width, area.height * pixels.getHeight() / units.height };
     }
 
-    /** Position and size, each cut down to whole pixels. */
-    juce::Rectangle<int> boundsOf (const DesignArea& area) const noexcept
-    {
-        const auto exact = areaOf (area);
-        return { static_cast<int> (exact.getX()), static_cast<int> (exact.getY()), static_cast<int> (exact.getWidth()),
-                 static_cast<int> (exact.getHeight()) };
-    }
+    juce::Rectangle<int> boundsOf (const DesignArea& area) const noexcept { return wholePixelsOf (areaOf (area)); }
 
     /** Every pixel that a picture drawn in `area` touches: what to repaint when it changes. */
     juce::Rectangle<int> pixelsUnder (const DesignArea& area) const noexcept
