@@ -1,0 +1,64 @@
+#pragma once
+
+#include "dsp/util/LevelWindow.h"
+#include "dsp/voicing/VoicingTables.h"
+
+#include <juce_dsp/juce_dsp.h>
+
+namespace q570
+{
+
+/** Follows the signal's running level and chooses the voicing slots' values for it from one machine's tables. */
+class LevelVoicing
+{
+public:
+    void prepare (const juce::dsp::ProcessSpec&);
+
+    /** The level starts again from 0 dBFS, and the next update sends every slot. */
+    void select (TapeFormula, TapeSpeed) noexcept;
+
+    /** Calls `setVoicingSlot (slot, value)` for every slot of the table at which the voicing starts. */
+    template <typename Receiver>
+    void sendLoudestTable (Receiver&& setVoicingSlot) const noexcept
+    {
+        send ({ set->tables.front(), set->tables.front(), 0.0f, true }, setVoicingSlot);
+    }
+
+    /** Measures a block and calls `setVoicingSlot (slot, value)` in ascending order of slots. Between two level
+        points it leaves out the slots on which their tables agree. */
+    template <typename Receiver>
+    void updateLevelVoicing (const juce::AudioBuffer<double>& block, Receiver&& setVoicingSlot) noexcept
+    {
+        send (follow (block), setVoicingSlot);
+    }
+
+private:
+    struct Blend
+    {
+        const VoicingTable& louder;
+        const VoicingTable& quieter;
+        float shareOfLouder;
+        bool everySlot;
+    };
+
+    Blend follow (const juce::AudioBuffer<double>&) noexcept;
+
+    template <typename Receiver>
+    static void send (const Blend& blend, Receiver& setVoicingSlot) noexcept
+    {
+        for (int index = 0; index < numVoicingSlots; ++index)
+        {
+            const auto slot = static_cast<VoicingSlot> (index);
+            const auto difference = blend.louder[slot] - blend.quieter[slot];
+
+            if (blend.everySlot || difference != 0.0f)
+                setVoicingSlot (slot, blend.quieter[slot] + difference * blend.shareOfLouder);
+        }
+    }
+
+    const VoicingSet* set = &tapeVoicingTables.formula900At15;
+    LevelWindow levelWindow;
+    bool firstPass = true;
+};
+
+} // namespace q570
