@@ -3,6 +3,7 @@
 #include "core/meters/EngineReadings.h"
 #include "core/meters/LevelMeters.h"
 #include "core/parameters/ParameterRouter.h"
+#include "dsp/util/BlockDelayLine.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -10,8 +11,6 @@
 
 namespace q570
 {
-
-class BlockDelayLine;
 
 /** Takes whatever block a host sends through the engine, with the meters around it and the two ways of bypassing it.
 
@@ -54,16 +53,18 @@ private:
     template <typename Sample, typename Process>
     void processInPieces (juce::AudioBuffer<Sample>&, Process&&) noexcept;
 
+    void startEngine() noexcept;
     void updateEngine (const Conditions&) noexcept;
     void processWithMeters (juce::AudioBuffer<double>&) noexcept;
-    bool hasLatency() const noexcept;
+    void processEngine (juce::AudioBuffer<double>&) noexcept;
+    void keepUpLatency (juce::AudioBuffer<double>&) const noexcept;
 
     ParameterRouter& router;
     std::unique_ptr<Engine> engine;
-    std::unique_ptr<BlockDelayLine> bypassDelay;
+    BlockDelayLine bypassDelay;
     LevelMeters meters;
     EngineReadings readings;
-    juce::AudioBuffer<double> workBuffer, dryBuffer;
+    juce::AudioBuffer<double> workBuffer, silence;
     int currentBlockSize = 0, mainInputChannels = 0;
     std::atomic<int> modulationDelaySamples { 0 };
     std::atomic<bool> started { false };

@@ -81,18 +81,22 @@ public:
 private:
     BlockDriver::Conditions readConditions() noexcept;
     void readSettings();
-    void changeTapeSelection() noexcept;
-    void defer (std::atomic<bool>& job) noexcept;
+    void changeTapeSelection();
+    void defer (std::atomic<bool>& job);
     void doDeferredJobs();
+    void updateLatency();
+    void storeHissDim();
 
     PluginState state { *this };
     PresetStore presets;
     CompareSlots compareSlots { state };
     ModifiedMarker modifiedMarker { state };
-    ParameterRouter router;
+    ParameterRouter router { state.getValueTreeState() };
     BlockDriver driver;
     TapeSelectionFade tapeSelectionFade { [this] { router.request (Request::applyTapeSelection); } };
     juce::AudioProcessorParameter* bypassParameter = state.getValueTreeState().getParameter (keys::bypass);
+
+    juce::dsp::ProcessSpec currentSpec { 44100.0, 512, 2 };
 
     std::atomic<bool> playing { false }, dimmingTransition { true };
     std::atomic<bool> latencyJob { false }, fadeJob { false }, hissDimJob { false };

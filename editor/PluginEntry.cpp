@@ -1,6 +1,21 @@
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "core/PluginProcessor.h"
+
+namespace q570
+{
+
+bool PluginProcessor::hasEditor() const
+{
+    return false;
+}
+
+juce::AudioProcessorEditor* PluginProcessor::createEditor()
+{
+    return nullptr;
+}
+
+} // namespace q570
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
-    return nullptr;
+    return new q570::PluginProcessor;
 }

@@ -24,7 +24,8 @@ enum class Request
 class ParameterRouter
 {
 public:
-    ParameterRouter();
+    /** Starts from the values that the parameters have now. */
+    explicit ParameterRouter (const juce::AudioProcessorValueTreeState&);
 
     /** Stores a value under its key, and says which host parameter that is, if any. */
     std::optional<Param> store (const juce::String& id, float value) noexcept;
@@ -47,11 +48,12 @@ public:
     /** Marks every value, for an engine that has just been prepared. */
     void markAll() noexcept;
 
-    /** Audio thread. Says whether there was anything to apply. */
-    bool applyChanges (Engine&) noexcept;
+    /** Audio thread. */
+    void applyChanges (Engine&) noexcept;
 
 private:
-    void carryOut (Request, Engine&) const noexcept;
+    void applyParameters (std::uint64_t changed, Engine&) const noexcept;
+    void applyRequests (std::uint64_t requested, Engine&) const noexcept;
 
     std::array<std::atomic<float>, numParameters> values {};
     std::array<std::atomic<bool>, numParameters> controlActiveFlags;

@@ -27,6 +27,14 @@ public:
     /** Ends every glide where it stands and removes the drift, so settings should be sent afterwards. */
     void prepare (const juce::dsp::ProcessSpec&) noexcept;
 
+    /** For a filter whose frequency and Q are fixed. */
+    void prepare (const juce::dsp::ProcessSpec& spec, float frequencyHz, float q) noexcept
+    {
+        prepare (spec);
+        setQ (q);
+        setFrequency (frequencyHz);
+    }
+
     /** Clears the audio that the filter still holds. */
     void reset() noexcept;
 

@@ -44,6 +44,14 @@ addBlock (juce::AudioBuffer<double>& destination, const juce::AudioBuffer<double
         destination.addFrom (channel, 0, source, channel, 0, destination.getNumSamples(), gain);
 }
 
+/** Runs one of JUCE's processors over a block. */
+template <typename Processor>
+void processInPlace (Processor& processor, juce::AudioBuffer<double>& block) noexcept
+{
+    juce::dsp::AudioBlock<double> samples (block);
+    processor.process (juce::dsp::ProcessContextReplacing<double> (samples));
+}
+
 inline void invertPolarity (juce::AudioBuffer<double>& block) noexcept
 {
     block.applyGain (-1.0);

@@ -180,4 +180,14 @@ constexpr VoicingSet setOf (const Machine& machine)
 constinit const PerMachine<VoicingSet> tapeVoicingTables { setOf (formula900At15), setOf (formula900At30),
                                                            setOf (formula456At15), setOf (formula456At30) };
 
+// clang-format off
+constinit const VoicingTable initialVoicingSlots { {
+    1, 24.12f,   0.9f, 0,          0, -23,    20,    61.8f, 0.9f, 1.2f, 120,     10,      0,
+    1, 319.64f,  1.8f, 0,          0, -34.3f, 30.6f, 105,   5,    1.5f, 715.89f, 319.7f,  0,
+    1, 1090,     3.8f, 0,          1, -33.2f, 60,    30,    0.9f, 2.1f, 1640,    336.72f, 0,
+    1, 1560,     2.5f, 0,          0, -28.2f, 61.9f, 4,     4,    2.6f, 3790,    1010,    0,
+    1, 11006.2f, 1.8f, 0.1999998f, 0, -40,    5,     1.2f,  6.8f, 1.8f, 20000,   5070,    0,
+    0, 0, 0, 0, 0, 0.35f, 0, 10, 0, 0, 0, 3, 0, 0, 0, 0 } };
+// clang-format on
+
 } // namespace q570

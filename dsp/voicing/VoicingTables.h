@@ -17,4 +17,7 @@ struct VoicingSet
 
 extern const PerMachine<VoicingSet> tapeVoicingTables;
 
+/** What the slots hold before any table has been sent. No unit ever gets these values. */
+extern const VoicingTable initialVoicingSlots;
+
 } // namespace q570

@@ -1,0 +1,176 @@
+#include "core/BlockDriver.h"
+
+#include "core/ProcessWideFlags.h"
+#include "dsp/Engine.h"
+
+namespace q570
+{
+
+namespace
+{
+/** One NaN would stay in the engine's filters for good, and one huge sample in its detectors. */
+template <typename Sample>
+double admit (Sample sample) noexcept
+{
+    constexpr Sample limit = 1000;
+    return std::isfinite (sample) ? std::clamp (sample, -limit, limit) : 0.0;
+}
+} // namespace
+
+BlockDriver::BlockDriver (ParameterRouter& routerToUse, juce::int64 seed)
+    : router (routerToUse), engine (std::make_unique<Engine> (RandomSource { seed }))
+{
+    readings.publish (*engine);
+}
+
+BlockDriver::~BlockDriver() = default;
+
+void BlockDriver::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    started = false;
+    currentBlockSize = static_cast<int> (spec.maximumBlockSize);
+    mainInputChannels = static_cast<int> (spec.numChannels);
+    modulationDelaySamples = ModulationStage::getDelaySamples (spec.sampleRate);
+
+    allocateBlock (workBuffer, spec);
+    allocateBlock (silence, spec);
+    meters.prepareMeters (spec);
+    bypassDelay.prepare (spec);
+    bypassDelay.setDelaySamples (modulationDelaySamples);
+
+    engine->prepare (spec);
+    router.markAll();
+    startEngine();
+    readings.publish (*engine);
+}
+
+int BlockDriver::getLatencySamples() const noexcept
+{
+    return router.isOn (Param::modulationOn) && ! router.isOn (Param::flange) ? modulationDelaySamples.load() : 0;
+}
+
+template <typename Sample>
+void BlockDriver::process (juce::AudioBuffer<Sample>& buffer, const Conditions& conditions) noexcept
+{
+    const juce::ScopedNoDenormals noDenormals;
+
+    processInPieces (buffer,
+                     [&] (juce::AudioBuffer<double>& block)
+                     {
+                         updateEngine (conditions);
+                         processWithMeters (block);
+                     });
+}
+
+template <typename Sample>
+void BlockDriver::processBypassed (juce::AudioBuffer<Sample>& buffer) noexcept
+{
+    processInPieces (buffer,
+                     [this] (juce::AudioBuffer<double>& block)
+                     {
+                         engine->interrupt();
+                         bypassDelay.write (block);
+                         keepUpLatency (block);
+                     });
+}
+
+template <typename Sample, typename Process>
+void BlockDriver::processInPieces (juce::AudioBuffer<Sample>& buffer, Process&& processPiece) noexcept
+{
+    if (mainInputChannels == 0 || buffer.getNumChannels() < mainInputChannels)
+        return;
+
+    for (int start = 0; start < buffer.getNumSamples(); start += currentBlockSize)
+    {
+        const auto length = std::min (currentBlockSize, buffer.getNumSamples() - start);
+        workBuffer.setSize (mainInputChannels, length, false, false, true);
+
+        for (int channel = 0; channel < mainInputChannels; ++channel)
+        {
+            const auto* input = buffer.getReadPointer (channel, start);
+            std::transform (input, input + length, workBuffer.getWritePointer (channel), admit<Sample>);
+        }
+
+        processPiece (workBuffer);
+
+        for (int channel = 0; channel < mainInputChannels; ++channel)
+        {
+            const auto* output = workBuffer.getReadPointer (channel);
+            std::transform (output, output + length, buffer.getWritePointer (channel, start),
+                            [] (double sample) { return static_cast<Sample> (sample); });
+        }
+    }
+}
+
+void BlockDriver::startEngine() noexcept
+{
+    router.applyChanges (*engine);
+    engine->start (router.getTapeSelection());
+}
+
+void BlockDriver::updateEngine (const Conditions& conditions) noexcept
+{
+    // Many hosts restore a session or send its automation after they have prepared. That must not glide in either.
+    if (! hasStarted())
+    {
+        started = true;
+        startEngine();
+    }
+
+    // A bounce does not wait for a fade that began before it.
+    if (conditions.offline && router.getTapeSelection() != engine->getAppliedSelection())
+        router.request (Request::applyTapeSelection);
+
+    router.applyChanges (*engine);
+    engine->setFadeGain (conditions.offline ? 1.0f : conditions.fadeGain);
+    engine->getHiss().setMuted (hissDimFlag && ! conditions.playing);
+}
+
+void BlockDriver::processWithMeters (juce::AudioBuffer<double>& block) noexcept
+{
+    // Always fed, so that a bypass starts with the signal as it is and not as it last was.
+    bypassDelay.write (block);
+
+    if (! router.isOn (Param::bypass))
+    {
+        processEngine (block);
+        return;
+    }
+
+    // The engine runs on, so that its echoes die away and its meters fall.
+    silence.setSize (block.getNumChannels(), block.getNumSamples(), false, false, true);
+    silence.clear();
+    processEngine (silence);
+    keepUpLatency (block);
+}
+
+void BlockDriver::keepUpLatency (juce::AudioBuffer<double>& block) const noexcept
+{
+    if (getLatencySamples() > 0)
+        bypassDelay.read (block);
+}
+
+void BlockDriver::processEngine (juce::AudioBuffer<double>& block) noexcept
+{
+    const auto meterInput = [this] (const auto& input) { meters.measure (MeterDirection::input, input); };
+
+    if (inputMeterTap)
+    {
+        engine->processMainChain (block, meterInput);
+    }
+    else
+    {
+        meterInput (block);
+        engine->processMainChain (block);
+    }
+
+    meters.measure (MeterDirection::output, block);
+    readings.publish (*engine);
+}
+
+template void BlockDriver::process (juce::AudioBuffer<float>&, const Conditions&) noexcept;
+template void BlockDriver::process (juce::AudioBuffer<double>&, const Conditions&) noexcept;
+template void BlockDriver::processBypassed (juce::AudioBuffer<float>&) noexcept;
+template void BlockDriver::processBypassed (juce::AudioBuffer<double>&) noexcept;
+
+} // namespace q570

@@ -1,0 +1,192 @@
+#include "core/PluginProcessor.h"
+
+#include "core/ProcessWideFlags.h"
+#include "core/state/StoredToggle.h"
+
+namespace q570
+{
+
+namespace
+{
+constexpr int deferredJobsIntervalMs = 10;
+constexpr bool dimmingTransitionDefault = true;
+} // namespace
+
+PluginProcessor::PluginProcessor (juce::int64 seed)
+    : AudioProcessor (BusesProperties()
+                          .withInput ("Input", juce::AudioChannelSet::stereo())
+                          .withOutput ("Output", juce::AudioChannelSet::stereo())),
+      driver (router, seed)
+{
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        messageThread = juce::Thread::getCurrentThreadId();
+
+    updateInfoStrings();
+
+    for (const auto* id : parameterIdList)
+        state.getValueTreeState().addParameterListener (id, this);
+
+    if (presets.loadDefaultPreset (state))
+        compareSlots.reset();
+
+    setProcessingPrecision (doublePrecision);
+    startTimer (deferredJobsIntervalMs);
+}
+
+PluginProcessor::~PluginProcessor()
+{
+    stopTimer();
+
+    for (const auto* id : parameterIdList)
+        state.getValueTreeState().removeParameterListener (id, this);
+}
+
+bool PluginProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
+{
+    const auto output = layout.getMainOutputChannelSet();
+
+    return (output == juce::AudioChannelSet::mono() || output == juce::AudioChannelSet::stereo())
+           && layout.getMainInputChannelSet() == output;
+}
+
+void PluginProcessor::updateInfoStrings()
+{
+    wrapperTypeName = getWrapperTypeDescription (wrapperType);
+    osName = juce::SystemStats::getOperatingSystemName();
+}
+
+void PluginProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
+{
+    // Some hosts prepare before they know these, and the last good values serve until they do.
+    if (sampleRate > 0.0)
+        currentSpec.sampleRate = sampleRate;
+
+    if (maximumExpectedSamplesPerBlock > 0)
+        currentSpec.maximumBlockSize = static_cast<juce::uint32> (maximumExpectedSamplesPerBlock);
+
+    currentSpec.numChannels = static_cast<juce::uint32> (std::clamp (getMainBusNumInputChannels(), 1, maxChannels));
+
+    fadeJob = false;
+    tapeSelectionFade.cancel();
+    driver.prepare (currentSpec);
+    updateLatency();
+    readSettings();
+
+    hissDimFlag = router.isOn (Param::hissDim);
+    storeHissDim();
+}
+
+void PluginProcessor::readSettings()
+{
+    dimmingTransition = fromStoredToggle (presets.readSetting (keys::dimmingTransition), dimmingTransitionDefault);
+    colourBlindFlag = fromStoredToggle (presets.readSetting (keys::colourBlind), false);
+}
+
+void PluginProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    driver.process (buffer, readConditions());
+}
+
+void PluginProcessor::processBlock (juce::AudioBuffer<double>& buffer, juce::MidiBuffer&)
+{
+    driver.process (buffer, readConditions());
+}
+
+void PluginProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    driver.processBypassed (buffer);
+}
+
+void PluginProcessor::processBlockBypassed (juce::AudioBuffer<double>& buffer, juce::MidiBuffer&)
+{
+    driver.processBypassed (buffer);
+}
+
+BlockDriver::Conditions PluginProcessor::readConditions() noexcept
+{
+    const auto* head = getPlayHead();
+    const auto position = head != nullptr ? head->getPosition() : juce::nullopt;
+    playing.store (position.hasValue() && position->getIsPlaying(), std::memory_order_relaxed);
+
+    return { isPlaying(), isNonRealtime(), tapeSelectionFade.getFadeGain() };
+}
+
+void PluginProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    state.getStateInformation (destData);
+}
+
+void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    state.setStateInformation (data, sizeInBytes);
+}
+
+void PluginProcessor::parameterChanged (const juce::String& parameterID, float newValue)
+{
+    modifiedMarker.noteParameterChange();
+
+    if (parameterID == keys::dimmingTransition)
+        dimmingTransition = newValue != 0.0f;
+
+    const auto param = router.store (parameterID, newValue);
+
+    if (param == Param::tapeMode || param == Param::tapeFormula || param == Param::tapeSpeed)
+    {
+        changeTapeSelection();
+    }
+    else if (param == Param::modulationOn || param == Param::flange)
+    {
+        defer (latencyJob);
+    }
+    else if (param == Param::hissDim)
+    {
+        hissDimFlag = newValue != 0.0f;
+        defer (hissDimJob);
+    }
+}
+
+void PluginProcessor::changeTapeSelection()
+{
+    if (dimmingTransition && driver.hasStarted() && ! isNonRealtime())
+        defer (fadeJob);
+    else
+        router.request (Request::applyTapeSelection);
+}
+
+void PluginProcessor::defer (std::atomic<bool>& job)
+{
+    job = true;
+
+    if (juce::Thread::getCurrentThreadId() == messageThread)
+        doDeferredJobs();
+}
+
+void PluginProcessor::timerCallback()
+{
+    messageThread = juce::Thread::getCurrentThreadId();
+    doDeferredJobs();
+}
+
+void PluginProcessor::doDeferredJobs()
+{
+    if (fadeJob.exchange (false))
+        tapeSelectionFade.startTapeSelectionFade();
+
+    if (latencyJob.exchange (false))
+        updateLatency();
+
+    if (hissDimJob.exchange (false))
+        storeHissDim();
+}
+
+void PluginProcessor::updateLatency()
+{
+    setLatencySamples (driver.getLatencySamples());
+}
+
+void PluginProcessor::storeHissDim()
+{
+    presets.writeSettingToAllPresets (router.isOn (Param::hissDim) ? 1.0 : 0.0, keys::hissDim);
+}
+
+} // namespace q570

@@ -1,0 +1,41 @@
+#include "dsp/stages/BandWidthLimiter.h"
+
+#include "dsp/util/Levels.h"
+
+namespace q570
+{
+
+namespace
+{
+float meanRmsDb (const juce::AudioBuffer<double>& block) noexcept
+{
+    auto sum = 0.0;
+
+    for (int channel = 0; channel < block.getNumChannels(); ++channel)
+        sum += block.getRMSLevel (channel, 0, block.getNumSamples());
+
+    return gainToDb (static_cast<float> (sum / block.getNumChannels()));
+}
+} // namespace
+
+void BandWidthLimiter::prepareBWLimiter (const juce::dsp::ProcessSpec& spec)
+{
+    bwLimiter.setRelease (10.0);
+    bwLimiter.prepare (spec);
+    bwLimiterGainReduction.reset (spec.sampleRate, 2.0);
+    bwLimiterGainReduction.setCurrentAndTargetValue (0.0);
+}
+
+void BandWidthLimiter::processBWLimiter (juce::AudioBuffer<double>& block) noexcept
+{
+    const auto levelBefore = meanRmsDb (block);
+    bwLimiter.process (block);
+    const double reduction = levelBefore - meanRmsDb (block);
+
+    if (bwLimiterGainReduction.skip (block.getNumSamples()) < reduction)
+        bwLimiterGainReduction.setCurrentAndTargetValue (reduction);
+    else
+        bwLimiterGainReduction.setTargetValue (reduction);
+}
+
+} // namespace q570
