@@ -30,7 +30,7 @@ void HeadBump::prepareHeadBump (const juce::dsp::ProcessSpec& spec)
 
     upperDip.prepare (spec);
     lowerDip.prepare (spec);
-    lowerDip.setQMode (0);
+    lowerDip.setQMode (TableCurveEq::QMode::wide);
     lowerDip.setGainIndex (0.0f);
 }
 

@@ -24,7 +24,7 @@ void prepareBand (Band& band, const juce::dsp::ProcessSpec& spec, Band::Type typ
 } // namespace
 
 LoFiStage::LoFiStage (RandomSource random)
-    : lowShelf ("lowShelf", random.fork()), highShelf ("highShelf", random.fork()), peak ("peak", random.fork())
+    : lowShelf (random.fork()), highShelf (random.fork()), peak (random.fork())
 {
 }
 

@@ -44,6 +44,51 @@ Signal whiteNoise (double amplitude, int numSamples, int numChannels, juce::int6
     return generate (numSamples, numChannels, [&] (int) { return amplitude * (2.0 * random.nextDouble() - 1.0); });
 }
 
+Signal pinkNoise (double rmsDb, double sampleRate, int numSamples, int numChannels)
+{
+    const auto size = juce::nextPowerOfTwo (numSamples);
+    std::vector<std::complex<float>> spectrum (static_cast<size_t> (size)), wave (spectrum.size());
+    juce::Random random (1);
+
+    for (size_t bin = 0; bin < spectrum.size() / 2; ++bin)
+        if (const auto hz = static_cast<float> (static_cast<double> (bin) * sampleRate / size); hz >= 20 && hz <= 20000)
+            spectrum[bin] = std::polar (1.0f / std::sqrt (hz), juce::MathConstants<float>::twoPi * random.nextFloat());
+
+    juce::dsp::FFT (juce::findHighestSetBit (static_cast<juce::uint32> (size))).perform (spectrum.data(), wave.data(), true);
+
+    const auto noise = generate (numSamples, numChannels, [&] (int i) { return wave[static_cast<size_t> (i)].real(); });
+    return scaled (noise, std::pow (10.0, rmsDb / 20.0) / noise.getRMSLevel (0, 0, numSamples));
+}
+
+Signal swellingNoise (double rmsDb, double swingDb, int numSamples, int numChannels)
+{
+    auto noise = whiteNoise (std::sqrt (3.0), numSamples, numChannels);
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto levelDb = rmsDb + swingDb * std::sin (juce::MathConstants<double>::twoPi * i / numSamples);
+        noise.applyGain (i, 1, std::pow (10.0, levelDb / 20.0));
+    }
+
+    return noise;
+}
+
+Signal delayed (const Signal& signal, int numSamples)
+{
+    auto result = constant (0.0, signal.getNumSamples(), signal.getNumChannels());
+
+    for (int channel = 0; channel < signal.getNumChannels(); ++channel)
+        result.copyFrom (channel, numSamples, signal, channel, 0, signal.getNumSamples() - numSamples);
+
+    return result;
+}
+
+Signal scaled (Signal signal, double gain)
+{
+    signal.applyGain (gain);
+    return signal;
+}
+
 Signal signalOf (const std::vector<double>& samples)
 {
     return generate (static_cast<int> (samples.size()), 1, [&] (int i) { return samples[static_cast<size_t> (i)]; });

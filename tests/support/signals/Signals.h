@@ -22,6 +22,16 @@ Signal sine (double frequencyHz, double amplitude, double sampleRate, int numSam
 /** Uniform noise in [-amplitude, amplitude), different on each channel. */
 Signal whiteNoise (double amplitude, int numSamples, int numChannels = 1, juce::int64 seed = 1);
 
+/** The same on every channel, from 20 Hz to 20 kHz. */
+Signal pinkNoise (double rmsDb, double sampleRate, int numSamples, int numChannels = 1);
+
+/** Noise whose level swings once by `swingDb` around `rmsDb`, different on each channel. */
+Signal swellingNoise (double rmsDb, double swingDb, int numSamples, int numChannels = 1);
+
+/** The signal `numSamples` later, at its own length. */
+Signal delayed (const Signal&, int numSamples);
+Signal scaled (Signal, double gain);
+
 Signal signalOf (const std::vector<double>& samples);
 std::vector<double> toVector (const Signal&, int channel = 0);
 
