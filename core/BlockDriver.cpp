@@ -18,7 +18,8 @@ double admit (Sample sample) noexcept
 } // namespace
 
 BlockDriver::BlockDriver (ParameterRouter& routerToUse, juce::int64 seed)
-    : router (routerToUse), engine (std::make_unique<Engine> (RandomSource { seed }))
+    : router (routerToUse),
+      engine (std::make_unique<Engine> (RandomSource { seed }))
 {
     readings.publish (*engine);
 }

@@ -3,9 +3,7 @@
 namespace q570
 {
 
-ModifiedMarker::ModifiedMarker (PluginState& stateToMark) : state (stateToMark)
-{
-}
+ModifiedMarker::ModifiedMarker (PluginState& stateToMark) : state (stateToMark) {}
 
 ModifiedMarker::~ModifiedMarker()
 {

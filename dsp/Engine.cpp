@@ -7,7 +7,10 @@ namespace q570
 {
 
 Engine::Engine (RandomSource random)
-    : loFi (random.fork()), tapeMachine (random.fork()), modulation (random.fork()), hiss (dspContext, random.fork())
+    : loFi (random.fork()),
+      tapeMachine (random.fork()),
+      modulation (random.fork()),
+      hiss (dspContext, random.fork())
 {
 }
 
@@ -43,9 +46,10 @@ void Engine::start (TapeSelection selection) noexcept
     applyTapeSelection (selection);
     voicing.sendLoudestTable ([this] (VoicingSlot slot, float value) { setVoicingSlot (slot, value); });
 
-    [] (auto&... units) { (units.skipSmoothing(), ...); }(
-        inputGain, shelves, trims, loFi, bands, highBiasShelves, tapeMachine, modulation, delay, parallelSaturation,
-        lowBiasShelves, headBump, dualSaturator, midDipFilter, outputGain, mainDryWet);
+    [] (auto&... units) {
+        (units.skipSmoothing(), ...);
+    }(inputGain, shelves, trims, loFi, bands, highBiasShelves, tapeMachine, modulation, delay, parallelSaturation,
+      lowBiasShelves, headBump, dualSaturator, midDipFilter, outputGain, mainDryWet);
 }
 
 void Engine::interrupt() noexcept

@@ -122,7 +122,8 @@ void ParameterRouter::applyParameters (std::uint64_t changed, Engine& engine) co
         if ((changed & bitOf (route.param)) != 0)
         {
             const auto value = getValue (route.param);
-            route.apply (engine, controlActiveFlags[indexOf (route.param)] ? value : route.neutralValue.value_or (value));
+            route.apply (engine,
+                         controlActiveFlags[indexOf (route.param)] ? value : route.neutralValue.value_or (value));
             dependents |= bitOf (route.dependent);
         }
     }

@@ -5,9 +5,7 @@
 namespace q570
 {
 
-BiasShelves::BiasShelves (End end) : shelves (makeShelves (end))
-{
-}
+BiasShelves::BiasShelves (End end) : shelves (makeShelves (end)) {}
 
 std::array<BiasShelves::Shelf, 2> BiasShelves::makeShelves (End end)
 {

@@ -18,25 +18,22 @@ float decirateToSeconds (int rate) noexcept
     return juce::isPositiveAndBelow (rate, echoSeconds.size()) ? echoSeconds[static_cast<size_t> (rate)] : 0.0f;
 }
 
-/** Prepares a unit as a plain echo, without modulation, saturation or noise. */
+/** Prepares a unit as a plain echo, without modulation or saturation. */
 void preparePlain (W_314& unit, const juce::dsp::ProcessSpec& spec, float inputDb, float outputDb)
 {
     unit.prepare (spec);
-    unit.enableMonoSum();
-    unit.disablePingPong();
     unit.setLfoRate (0.0f);
     unit.setLfoDepth (0.0f);
     unit.setInputAmount (0.0f);
     unit.setSaturatorLevel (0.0f);
-    unit.disableNoise();
-    unit.setNoiseLevel (-50.0f);
     unit.setInputGain (dbToGain (inputDb));
     unit.setOutputGain (dbToGain (outputDb));
 }
 } // namespace
 
 DelayStage::DelayStage (stk::DSPContext& context)
-    : dlyUnit (context, echoSeconds.front(), longestOffsetSeconds), dlyUnit2 (context, unheardSeconds, unheardSeconds)
+    : dlyUnit (context, echoSeconds.front(), longestOffsetSeconds),
+      dlyUnit2 (context, unheardSeconds, unheardSeconds)
 {
 }
 

@@ -11,10 +11,10 @@ using BandSetting = SubProcessor::Setting;
 
 /** In the order of `BandSlot`, which is not quite the settings' own. */
 constexpr std::array<BandSetting, slotsPerBand> settingOfSlot {
-    BandSetting::on,        BandSetting::frequency,        BandSetting::q,
-    BandSetting::gain,      BandSetting::dynamicMode,      BandSetting::threshold,
-    BandSetting::release,   BandSetting::attack,           BandSetting::knee,
-    BandSetting::ratio,     BandSetting::sideChainLowPass, BandSetting::sideChainHighPass,
+    BandSetting::on,      BandSetting::frequency,        BandSetting::q,
+    BandSetting::gain,    BandSetting::dynamicMode,      BandSetting::threshold,
+    BandSetting::release, BandSetting::attack,           BandSetting::knee,
+    BandSetting::ratio,   BandSetting::sideChainLowPass, BandSetting::sideChainHighPass,
     BandSetting::solo
 };
 } // namespace

@@ -7,12 +7,11 @@ namespace q570
 
 namespace
 {
-using Band = API5500<double>;
-
 constexpr float lowestLowShelfHz = 95.0f, highestHighShelfHz = 5000.0f;
 constexpr double makeDownDb = -3.0;
 
-void prepareBand (Band& band, const juce::dsp::ProcessSpec& spec, Band::Type type, double frequencyHz, double gain)
+void prepareBand (
+    API5500& band, const juce::dsp::ProcessSpec& spec, API5500::Type type, double frequencyHz, double gain)
 {
     band.setType (type);
     band.prepare (spec);
@@ -23,16 +22,15 @@ void prepareBand (Band& band, const juce::dsp::ProcessSpec& spec, Band::Type typ
 }
 } // namespace
 
-LoFiStage::LoFiStage (RandomSource random)
-    : lowShelf (random.fork()), highShelf (random.fork()), peak (random.fork())
+LoFiStage::LoFiStage (RandomSource random) : lowShelf (random.fork()), highShelf (random.fork()), peak (random.fork())
 {
 }
 
 void LoFiStage::prepareLoFiFilters (const juce::dsp::ProcessSpec& spec)
 {
-    prepareBand (lowShelf, spec, Band::Type::lowShelf, lowestLowShelfHz, -0.5);
-    prepareBand (highShelf, spec, Band::Type::highShelf, highestHighShelfHz, -0.5);
-    prepareBand (peak, spec, Band::Type::bell, 800.0, 0.63);
+    prepareBand (lowShelf, spec, API5500::Type::lowShelf, lowestLowShelfHz, -0.5);
+    prepareBand (highShelf, spec, API5500::Type::highShelf, highestHighShelfHz, -0.5);
+    prepareBand (peak, spec, API5500::Type::bell, 800.0, 0.63);
 }
 
 void LoFiStage::skipSmoothing() noexcept

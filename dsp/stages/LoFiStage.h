@@ -23,7 +23,7 @@ public:
     void process (juce::AudioBuffer<double>&) noexcept;
 
 private:
-    API5500<double> lowShelf, highShelf, peak;
+    API5500 lowShelf, highShelf, peak;
     bool on = false;
 };
 

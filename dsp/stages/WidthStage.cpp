@@ -25,7 +25,8 @@ void WidthStage::setWidth (float decibels) noexcept
 
 void WidthStage::updateSideGain (float limiterReductionDb) noexcept
 {
-    const auto extraDb = followsLimiter ? 0.5f * (widthDb / 1.618f) * std::clamp (limiterReductionDb, 0.0f, 2.0f) : 0.0f;
+    const auto extraDb =
+        followsLimiter ? 0.5f * (widthDb / 1.618f) * std::clamp (limiterReductionDb, 0.0f, 2.0f) : 0.0f;
     sideGain.setTarget (dbToGain (widthDb + extraDb));
 }
 

@@ -139,9 +139,9 @@ constexpr VoicingTable tableAt (const Machine& machine, std::size_t point)
     auto next = table.values.begin();
 
     for (const auto& band : machine.bands)
-        for (const auto& slot : { band.on, band.frequency, band.q, band.gain, band.dynamicMode, band.threshold,
-                                  band.release, band.attack, band.knee, band.ratio, band.keyLowPass, band.keyHighPass,
-                                  ByLevel { 0.0 } })
+        for (const auto& slot :
+             { band.on, band.frequency, band.q, band.gain, band.dynamicMode, band.threshold, band.release, band.attack,
+               band.knee, band.ratio, band.keyLowPass, band.keyHighPass, ByLevel { 0.0 } })
             *next++ = slot[point];
 
     for (const auto stage :

@@ -79,7 +79,8 @@ TEST (LevelMeters, TapTheInputBeforeOrAfterItsGainAndReadNothingInBypass)
     for (const auto& [afterGain, bypass, inputDb, outputDb] : cases)
     {
         inputMeterTap = afterGain;
-        Track track (thru + steadyTape + Settings { { Param::input, 6 }, { Param::output, 3 }, { Param::bypass, bypass } });
+        Track track (thru + steadyTape
+                     + Settings { { Param::input, 6 }, { Param::output, 3 }, { Param::bypass, bypass } });
         track.render (levelOf (-30.0));
 
         EXPECT_NEAR (track.processor.getMeters().getMeterLevel (input, 0), inputDb, 0.01);

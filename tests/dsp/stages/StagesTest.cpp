@@ -92,7 +92,8 @@ TEST (TapeTrims, GiveEachMachineItsRecordAndPlaybackGain)
 
         EXPECT_NEAR (rmsDb (recorded), recordDb, 1.0e-4);
         EXPECT_NEAR (rmsDb (played), playbackDb, 1.0e-4);
-        EXPECT_NEAR (gainAtDb (20000.0, spec, [&] (Signal& block) { trims.processSpeedShelf (block); }), trebleDb, 0.002);
+        EXPECT_NEAR (gainAtDb (20000.0, spec, [&] (Signal& block) { trims.processSpeedShelf (block); }), trebleDb,
+                     0.002);
     }
 }
 
@@ -106,8 +107,8 @@ TEST (DynamicEq, MovesABandByItsRatioOnTheKeyTakenEarlier)
         int slot = 0;
 
         // An attack far shorter than the release makes the detector read the sine's peak.
-        for (const auto value : { band == 2 ? 1.0f : 0.0f, 1000.0f, 1.0f, 0.5f, 1.0f, -30.0f, 5000.0f, 0.01f, 0.0f, 2.0f,
-                                  20000.0f, 10.0f, 0.0f })
+        for (const auto value : { band == 2 ? 1.0f : 0.0f, 1000.0f, 1.0f, 0.5f, 1.0f, -30.0f, 5000.0f, 0.01f, 0.0f,
+                                  2.0f, 20000.0f, 10.0f, 0.0f })
             bands.setSlot (band, static_cast<BandSlot> (slot++), value);
     }
 
@@ -159,7 +160,9 @@ TEST (ModulationStage, ScalesTheMachinesWowByTheKnob)
 TEST (ParallelSaturation, AddsATraceOfEachTrackToTheOther)
 {
     // At level g a quiet signal gains g times the soft clip's slope of 2.1295, and loses g.
-    const std::pair<float, double> cases[] { { 2.0f, -400.0 }, { 3.0f, -89.9 + 0.239 }, { 4.0f, -91.9 + 0.384 }, { 5.0f, 0.384 } };
+    const std::pair<float, double> cases[] {
+        { 2.0f, -400.0 }, { 3.0f, -89.9 + 0.239 }, { 4.0f, -91.9 + 0.384 }, { 5.0f, 0.384 }
+    };
 
     for (const auto& [mode, crosstalkDb] : cases)
     {
@@ -184,7 +187,8 @@ TEST (LowEndStage, AddsNoMoreThanTheRoundingOfTheMid)
     stage.prepareLowEndStage (spec);
 
     const auto input = whiteNoise (0.5, 4096, 2);
-    const auto depth = nullDepthDb (processInBlocks (input, 512, [&] (Signal& b) { stage.processLowEndStage (b); }), input);
+    const auto depth =
+        nullDepthDb (processInBlocks (input, 512, [&] (Signal& b) { stage.processLowEndStage (b); }), input);
 
     // Single precision rounds at about -152 dB, and the stage's gains come to 29 dB.
     EXPECT_NEAR (depth, -125.0, 5.0);

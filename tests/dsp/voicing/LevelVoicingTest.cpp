@@ -77,7 +77,8 @@ TEST (LevelVoicing, AveragesTheChannelsInDecibels)
     oneSided.applyGain (1, 0, oneSided.getNumSamples(), fromDb (-33.8));
 
     EXPECT_NEAR (Follower (512).feed (oneSided, 27).at (VoicingSlot::limiterThreshold), -1.4, 1.0e-3);
-    EXPECT_NEAR (Follower (512).feed (constant (fromDb (-16.9), 16), 27).at (VoicingSlot::limiterThreshold), -1.4, 1.0e-3);
+    EXPECT_NEAR (Follower (512).feed (constant (fromDb (-16.9), 16), 27).at (VoicingSlot::limiterThreshold), -1.4,
+                 1.0e-3);
 }
 
 TEST (LevelVoicing, SendsEverySlotOnItsFirstPassHoweverShortTheWindow)

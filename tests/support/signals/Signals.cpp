@@ -54,7 +54,8 @@ Signal pinkNoise (double rmsDb, double sampleRate, int numSamples, int numChanne
         if (const auto hz = static_cast<float> (static_cast<double> (bin) * sampleRate / size); hz >= 20 && hz <= 20000)
             spectrum[bin] = std::polar (1.0f / std::sqrt (hz), juce::MathConstants<float>::twoPi * random.nextFloat());
 
-    juce::dsp::FFT (juce::findHighestSetBit (static_cast<juce::uint32> (size))).perform (spectrum.data(), wave.data(), true);
+    juce::dsp::FFT (juce::findHighestSetBit (static_cast<juce::uint32> (size)))
+        .perform (spectrum.data(), wave.data(), true);
 
     const auto noise = generate (numSamples, numChannels, [&] (int i) { return wave[static_cast<size_t> (i)].real(); });
     return scaled (noise, std::pow (10.0, rmsDb / 20.0) / noise.getRMSLevel (0, 0, numSamples));
