@@ -23,7 +23,7 @@ public:
 
     void prepare (double sampleRate) noexcept { msPerSample = 1000.0 / sampleRate; }
 
-    /** Call once a block. Gives the deviation to move to, from -0.01 to 0.0099, if a move is due; the first always is. */
+    /** Call once a block. If a move is due, as the first always is, gives its deviation: -0.01 to 0.0099. */
     std::optional<float> advance (int numSamples) noexcept;
 
 private:

@@ -8,7 +8,7 @@
 namespace q570
 {
 
-/** Tape compression: a keyed compressor whose times can follow the key's crest factor, and which saturates as it works. */
+/** Tape compression: a keyed compressor whose times can follow the crest factor, and which saturates as it works. */
 class DynamicsStage
 {
 public:

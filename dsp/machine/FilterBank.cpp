@@ -26,9 +26,8 @@ void processPair (FilterSection& low, FilterSection& high, juce::AudioBuffer<dou
 } // namespace
 
 FilterBank::FilterBank (const MachineSettings& settings)
-    : sections {
-          { { settings, layouts[0] }, { settings, layouts[1] }, { settings, layouts[2] }, { settings, layouts[3] } }
-      }
+    : sections { FilterSection { settings, layouts[0] }, FilterSection { settings, layouts[1] },
+                 FilterSection { settings, layouts[2] }, FilterSection { settings, layouts[3] } }
 {
 }
 

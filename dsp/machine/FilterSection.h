@@ -6,7 +6,7 @@
 namespace q570
 {
 
-/** One band of the machine's equaliser: a shelf, a band-pass added in parallel, or a wide dip with a narrow peak in it. */
+/** One band of the machine's equaliser: a shelf, a parallel band-pass, or a wide dip with a narrow peak in it. */
 class FilterSection
 {
 public:

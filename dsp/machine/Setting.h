@@ -3,7 +3,7 @@
 namespace q570
 {
 
-/** The tape machine's settings. A switch is on at any value but 0; a choice takes the values of the enumeration named. */
+/** The tape machine's settings. A switch is on at any value but 0; a choice takes those of its enumeration. */
 enum class Setting
 {
     toneCutoff = 0,           // Hz; below 10 the key is not filtered

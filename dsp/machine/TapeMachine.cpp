@@ -43,7 +43,8 @@ void TapeMachine::prepare (const juce::dsp::ProcessSpec& spec)
     driveDrift.prepare (spec.sampleRate);
     filterDrift.prepare (spec.sampleRate);
 
-    applyDefaults();
+    for (const auto& [setting, value] : tapeMachineDefaults)
+        setParameter (setting, value);
 }
 
 void TapeMachine::reset() noexcept
@@ -84,8 +85,10 @@ float TapeMachine::getParameter (Setting setting) const noexcept
 
 void TapeMachine::applyDefaults() noexcept
 {
+    // Writing a setting again would undo its drift and the compressor's varied times.
     for (const auto& [setting, value] : tapeMachineDefaults)
-        setParameter (setting, value);
+        if (settings[setting] != value)
+            setParameter (setting, value);
 }
 
 void TapeMachine::skipSmoothing() noexcept

@@ -23,7 +23,7 @@ class TapeMachine
 public:
     explicit TapeMachine (RandomSource);
 
-    /** Ends with `applyDefaults`, so that earlier settings are lost. */
+    /** Also returns every setting to its default. */
     void prepare (const juce::dsp::ProcessSpec&);
 
     /** Clears the oversamplers, the level detectors and the state-variable tone filter. */
@@ -33,7 +33,9 @@ public:
     void setParameter (Setting, float value) noexcept;
     float getParameter (Setting) const noexcept;
 
+    /** Returns the settings to their defaults, in order. Those that are there already are not disturbed. */
     void applyDefaults() noexcept;
+
     void skipSmoothing() noexcept;
 
     /** The delay that both drive stages' oversampling adds, in samples; 0 with the defaults. */

@@ -8,7 +8,10 @@
 namespace q570
 {
 
-/** Cheap oversampling: raises the rate by repeating each sample, and comes back through a decimating low-pass. */
+/** Cheap oversampling: raises the rate by repeating each sample, and comes back through a decimating low-pass.
+
+    A waveshaper sees the same values at either rate, so this rounds off its top end but hardly lessens its aliases.
+*/
 class ZeroOrderHoldResampler
 {
 public:
