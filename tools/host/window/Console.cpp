@@ -64,12 +64,6 @@ double toPositiveNumber (const juce::String& text)
     return text.getDoubleValue();
 }
 
-std::function<bool()> wait (double seconds)
-{
-    const auto end = juce::Time::getMillisecondCounterHiRes() + 1000.0 * seconds;
-    return [end] { return juce::Time::getMillisecondCounterHiRes() >= end; };
-}
-
 /** Until the plug-in has drawn, its window shows the host's plain background, or the desktop's. */
 bool showsDetail (const juce::Image& row)
 {
@@ -115,16 +109,9 @@ void Console::timerCallback()
 
 void Console::advance()
 {
-    if (task)
-    {
-        if (! task())
+    for (; ! steps.empty(); steps.pop())
+        if (! steps.front()())
             return;
-
-        task = nullptr;
-        reportBounds();
-        reporter.print ("done");
-        startTimer (idleIntervalMs);
-    }
 
     reportBounds();
 
@@ -141,7 +128,6 @@ void Console::obey (const juce::String& line)
 {
     const auto command = line.upToFirstOccurrenceOf (" ", false, false);
     const auto argument = line.substring (command.length()).trim();
-    task = wait (0.0);
 
     if (command == "set")
         plugin.set (argument);
@@ -150,7 +136,7 @@ void Console::obey (const juce::String& line)
     else if (command == "play" || command == "stop")
         plugin.getTransport().setPlaying (command == "play");
     else if (command == "wait")
-        task = wait (toPositiveNumber (argument));
+        wait (toPositiveNumber (argument));
     else if (command == "resize")
         resize (argument);
     else if (command == "screenshot")
@@ -160,18 +146,27 @@ void Console::obey (const juce::String& line)
     else if (command == "close")
         window.reset();
     else if (command == "open")
-        task = open (window, plugin);
+        open (window, plugin);
     else if (command == "second")
-        task = openSecond();
+        openSecond();
     else if (command == "measure")
-        task = measure (toPositiveNumber (argument));
+        measure (toPositiveNumber (argument));
     else
         throw Failure { "There is no command " + command.quoted() + " (--help lists them)" };
+
+    then (
+        [this]
+        {
+            reportBounds();
+            reporter.print ("done");
+            startTimer (idleIntervalMs);
+        });
 }
 
-Console::Task Console::open (std::optional<PluginWindow>& windowToOpen, HostedPlugin& itsPlugin)
+void Console::open (std::optional<PluginWindow>& windowToOpen, HostedPlugin& itsPlugin)
 {
     constexpr double patienceSeconds = 120.0;
+    constexpr double settlingSeconds = 0.25; // a window manager may yet move a new window
 
     if (windowToOpen)
         throw Failure { "The window is open already" };
@@ -183,56 +178,77 @@ Console::Task Console::open (std::optional<PluginWindow>& windowToOpen, HostedPl
     windowToOpen.emplace (itsPlugin.getInstance(), neighbour);
     startTimer (openingIntervalMs);
 
-    return [=, this, &opening = *windowToOpen]
-    {
-        const auto area = screen.getAreaOf (opening);
-        const auto spent = readUsage() - before;
+    steps.emplace (
+        [=, this, &opening = *windowToOpen]
+        {
+            const auto area = screen.getAreaOf (opening);
+            const auto spent = readUsage() - before;
 
-        if (spent.seconds > patienceSeconds)
-            throw Failure { "The editor draws nothing" };
+            if (spent.seconds > patienceSeconds)
+                throw Failure { "The editor draws nothing" };
 
-        if (! showsDetail (screen.capture (area.withSizeKeepingCentre (area.getWidth() / 2, 1))))
-            return false;
+            if (! showsDetail (screen.capture (area.withSizeKeepingCentre (area.getWidth() / 2, 1))))
+                return false;
 
-        reporter.print (juce::String::formatted ("opened in %.0f ms, adding %.0f MB", 1000.0 * spent.seconds,
-                                                 spent.residentMegabytes));
-        return true;
-    };
+            reporter.print (juce::String::formatted ("opened in %.0f ms, adding %.0f MB", 1000.0 * spent.seconds,
+                                                     spent.residentMegabytes));
+            return true;
+        });
+
+    wait (settlingSeconds);
 }
 
-Console::Task Console::openSecond()
+void Console::openSecond()
 {
     secondPlugin.emplace (juce::File { plugin.getInstance().getPluginDescription().fileOrIdentifier });
     secondPlugin->prepare ({});
 
-    return [this, isDrawn = open (secondWindow, *secondPlugin)]
-    {
-        if (! isDrawn())
-            return false;
-
-        secondWindow.reset();
-        secondPlugin.reset();
-        return true;
-    };
+    open (secondWindow, *secondPlugin);
+    then (
+        [this]
+        {
+            secondWindow.reset();
+            secondPlugin.reset();
+        });
 }
 
-Console::Task Console::measure (double seconds)
+void Console::measure (double seconds)
 {
-    return [this, isOver = wait (seconds), before = readUsage()]
-    {
-        if (! isOver())
-            return false;
+    wait (seconds);
 
-        const auto now = readUsage();
-        const auto spent = now - before;
-        const auto toPercent = 100.0 / spent.seconds;
+    then (
+        [this, before = readUsage()]
+        {
+            const auto now = readUsage();
+            const auto spent = now - before;
+            const auto toPercent = 100.0 / spent.seconds;
 
-        reporter.print (
-            juce::String::formatted ("window %.1f %%, audio %.1f %%, others %.1f %%, added %.0f MB",
-                                     toPercent * spent.messageThreadSeconds, toPercent * spent.audioThreadSeconds,
-                                     toPercent * spent.otherThreadsSeconds, (now - atStart).residentMegabytes));
-        return true;
-    };
+            reporter.print (
+                juce::String::formatted ("window %.1f %%, audio %.1f %%, others %.1f %%, added %.0f MB",
+                                         toPercent * spent.messageThreadSeconds, toPercent * spent.audioThreadSeconds,
+                                         toPercent * spent.otherThreadsSeconds, (now - atStart).residentMegabytes));
+        });
+}
+
+void Console::wait (double seconds)
+{
+    steps.emplace (
+        [seconds, end = std::optional<double> {}]() mutable
+        {
+            const auto now = juce::Time::getMillisecondCounterHiRes() / 1000.0;
+            end = end.value_or (now + seconds);
+            return now >= *end;
+        });
+}
+
+void Console::then (std::function<void()> action)
+{
+    steps.emplace (
+        [action = std::move (action)]
+        {
+            action();
+            return true;
+        });
 }
 
 void Console::resize (const juce::String& widthAndHeight)

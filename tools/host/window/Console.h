@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <optional>
+#include <queue>
 
 namespace q570::host
 {
@@ -24,16 +25,18 @@ public:
     static const char* const usage;
 
 private:
-    /** The rest of a command that takes time. It is called until it returns true. */
-    using Task = std::function<bool()>;
+    /** A step of a command that takes time. It is called until it returns true. */
+    using Step = std::function<bool()>;
 
     void timerCallback() override;
     void advance();
     void obey (const juce::String& line);
 
-    Task open (std::optional<PluginWindow>&, HostedPlugin&);
-    Task openSecond();
-    Task measure (double seconds);
+    void open (std::optional<PluginWindow>&, HostedPlugin&);
+    void openSecond();
+    void measure (double seconds);
+    void wait (double seconds);
+    void then (std::function<void()>);
     void resize (const juce::String& widthAndHeight);
     void saveScreenshot (juce::Rectangle<int> area, const juce::String& path) const;
     void reportBounds();
@@ -49,7 +52,7 @@ private:
     std::optional<HostedPlugin> secondPlugin;
     std::optional<PluginWindow> window, secondWindow;
     juce::Rectangle<int> reportedBounds;
-    Task task;
+    std::queue<Step> steps;
     std::exception_ptr failure;
 };
 
