@@ -1,16 +1,17 @@
-#include "core/PluginProcessor.h"
+#include "editor/PluginEditor.h"
 
+// The processor's way to its editor is defined on this side, so that core/ knows nothing of the window.
 namespace q570
 {
 
 bool PluginProcessor::hasEditor() const
 {
-    return false;
+    return true;
 }
 
 juce::AudioProcessorEditor* PluginProcessor::createEditor()
 {
-    return nullptr;
+    return new PluginEditor (*this);
 }
 
 } // namespace q570

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/parameters/ParameterRouter.h"
+#include "editor/ShowingWatcher.h"
+
+#include <vector>
+
+namespace q570
+{
+
+/** Greys out each knob that the mouse passes over while Ctrl and Alt are held, and takes its effect out of the sound.
+
+    They all come back when both keys are up, or when the panel leaves the screen.
+*/
+class ControlDeactivator final : public juce::Timer
+{
+public:
+    using Knobs = std::vector<juce::Slider*>;
+
+    ControlDeactivator (juce::Component& panel, ParameterRouter&);
+    ~ControlDeactivator() override;
+
+    /** The knobs must be named after their parameters, and outlive this object. */
+    void watch (const Knobs&);
+
+    void timerCallback() override;
+
+private:
+    void run (bool isShowing);
+    void deactivateControlOnModifierHover();
+    void reactivateControls();
+    void setActive (juce::Slider&, bool active);
+
+    ParameterRouter& router;
+    Knobs knobs;
+    bool isAnyInactive = false;
+    ShowingWatcher watcher;
+};
+
+} // namespace q570

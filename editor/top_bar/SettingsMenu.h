@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/PluginProcessor.h"
+#include "editor/controls/MToggleButton.h"
+
+#include <functional>
+
+namespace q570
+{
+
+/** The menu at the top right: the about window, the user guides, the default size and the machine-wide options. */
+class SettingsMenu
+{
+public:
+    explicit SettingsMenu (PluginProcessor&);
+
+    /** Resets the tape machine's own settings, and opens the menu at the mouse. The menu may outlive this object. */
+    void show();
+
+    juce::PopupMenu build() const;
+    void handleSettingsMenuResult (int itemId);
+
+    std::function<void()> onAbout, onSetDefaultSize;
+
+private:
+    bool isDimmingTransitionOn() const;
+    void toggleDimmingTransition();
+    void toggleHissDim();
+    void toggleColourBlindMode();
+
+    PluginProcessor& processor;
+
+    /** Never shown: it carries the menu's edit to the host. */
+    MToggleButton hissDimButton;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (SettingsMenu)
+};
+
+} // namespace q570
