@@ -35,3 +35,10 @@ function(q570_add_sources target)
     target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
     target_compile_options(${target} PRIVATE ${q570_warnings})
 endfunction()
+
+# Reading JUCE's headers is most of the work of compiling one of our sources.
+function(q570_precompile target)
+    if(Q570_PRECOMPILE_HEADERS)
+        target_precompile_headers(${target} PRIVATE ${ARGN})
+    endif()
+endfunction()

@@ -45,6 +45,8 @@ q570_add_juce_library(q570_juce_dsp juce_dsp)
 q570_add_juce_library(q570_juce_gui juce_gui_extra q570_juce_dsp)
 q570_add_juce_library(q570_juce_processors juce_audio_processors q570_juce_gui)
 
+set(q570_plugin_headers <juce_audio_processors/juce_audio_processors.h> <juce_dsp/juce_dsp.h>)
+
 # The windowing code has to know that it lives inside a host's window.
 target_compile_definitions(q570_juce_gui PRIVATE JUCE_MODULE_AVAILABLE_juce_audio_plugin_client=1)
 
