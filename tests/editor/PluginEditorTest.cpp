@@ -1,0 +1,369 @@
+#include "core/ProcessWideFlags.h"
+#include "editor/window/WindowSize.h"
+#include "tests/editor/support/OpenEditor.h"
+#include "tests/editor/support/Pixels.h"
+#include "tests/editor/support/TimerClock.h"
+#include "tests/support/application/MessageLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <thread>
+
+namespace q570::test
+{
+namespace
+{
+juce::MemoryBlock stateWith (const Entries& entries, const Settings& settings = {})
+{
+    Track other (settings);
+
+    for (const auto& [key, value] : entries)
+        other.processor.getState().setStateValue (value, key);
+
+    juce::MemoryBlock chunk;
+    other.processor.getStateInformation (chunk);
+    return chunk;
+}
+
+/** A way for another state to get into an open window. */
+struct Recall
+{
+    const char* name;
+    void (*run) (OpenEditor&, const juce::MemoryBlock& chunk);
+};
+
+const Recall byPreset {
+    "preset",
+    [] (OpenEditor& open, const juce::MemoryBlock& chunk)
+    {
+        open.close();
+        getPresetFolder().getChildFile ("Other.Q570Preset").replaceWithData (chunk.getData(), chunk.getSize());
+        open.open();
+        open.click<PresetManagerGui> (layout::presetPanel::nextButton);
+    }
+};
+
+const Recall byCompare { "A/B", [] (OpenEditor& open, const juce::MemoryBlock& chunk)
+                         {
+                             juce::MemoryBlock before;
+                             open.close();
+                             open.state.getStateInformation (before);
+                             open.state.setStateInformation (chunk);
+                             open.processor.getCompareSlots().copyToInactiveSlot();
+                             open.state.setStateInformation (before);
+                             open.open();
+                             open.click<TopBar> (layout::topBar::abButton);
+                         } };
+
+const Recall byHost { "host", [] (OpenEditor& open, const juce::MemoryBlock& chunk)
+                      { open.processor.setStateInformation (chunk.getData(), static_cast<int> (chunk.getSize())); } };
+} // namespace
+
+TEST (PluginEditor, OpensWithTheSizeAndSectionsOfTheState)
+{
+    const struct
+    {
+        Entries entries;
+        int width, height, mainPanelTop;
+        bool hasDeck, hasBar;
+    } cases[] { { {}, 784, 630, 356, true, false },
+                { { { keys::deckExpanded, 0 }, { keys::lowerBarExpanded, 0 } }, 784, 630, 356, true, false },
+                { bothSections, 784, 787, 356, true, true },
+                { mainPanelAndBar, 784, 457, 26, false, true },
+                { mainPanelOnly, 784, 300, 26, false, false },
+                { { { keys::deckExpanded, 1 }, { keys::windowWidth, 1568 } }, 1568, 600, 52, false, false } };
+
+    for (const auto& expected : cases)
+    {
+        const OpenEditor open (expected.entries);
+        const auto scale = expected.width / 784;
+
+        EXPECT_EQ (open.editor->getLocalBounds(), juce::Rectangle (expected.width, expected.height));
+        EXPECT_EQ (open.find<MainGUI>().getBounds(),
+                   juce::Rectangle (0, expected.mainPanelTop, expected.width, 255 * scale));
+        EXPECT_EQ (open.find<FXGUI>().isShowing(), expected.hasDeck);
+        EXPECT_EQ (open.find<BarGUI>().isShowing(), expected.hasBar);
+        EXPECT_EQ (open.find<BarGUI>().getY(), expected.mainPanelTop + 254 * scale);
+        EXPECT_EQ (open.slider (Param::hiss).getY(), expected.mainPanelTop + 232 * scale);
+    }
+}
+
+TEST (PluginEditor, KeepsADamagedWidthOnTheScreen)
+{
+    const OpenEditor open ({ { keys::deckExpanded, 1 }, { keys::windowWidth, "2000000000" } });
+
+    EXPECT_GT (open.editor->getWidth(), 784);
+    EXPECT_TRUE (WindowSize::getScreen().withZeroOrigin().contains (open.editor->getLocalBounds()));
+}
+
+TEST (PluginEditor, ChangesNothingByOpeningButTheVersion)
+{
+    OpenEditor open (mainPanelAndBar, { { Param::input, 4.5f }, { Param::hiss, 30.0f }, { Param::dlySpeed, 2.0f } });
+    open.letTimePass();
+    open.close();
+
+    std::list<GestureLog> logs;
+
+    for (auto* parameter : open.processor.getParameters())
+        logs.emplace_back (*parameter);
+
+    open.open();
+    deliverMessages();
+    open.letTimePass();
+
+    for (auto& log : logs)
+        EXPECT_EQ (log.take(), "");
+
+    EXPECT_FLOAT_EQ (open.get (Param::input), 4.5f);
+    EXPECT_FALSE (open.processor.getModifiedMarker().isModified());
+    EXPECT_EQ (open.entry (keys::version), "1.1.0");
+}
+
+TEST (PluginEditor, NamesAControlForEveryParameterThatHasOne)
+{
+    const OpenEditor open;
+
+    for (const auto* id : parameterIdList)
+    {
+        if (id == keyOf (Param::infoDump) || id == keyOf (Param::hissDim))
+            continue;
+
+        EXPECT_EQ (open.editor->getControlParameterIndex (open.find<juce::Component> (id)),
+                   open.state.getValueTreeState().getParameter (id)->getParameterIndex());
+    }
+
+    EXPECT_EQ (open.editor->getControlParameterIndex (open.find<juce::Component> (keys::link)), -1);
+}
+
+TEST (PluginEditor, FoldsItsSectionsInTheDarkAndRemembersThem)
+{
+    OpenEditor open;
+    auto infoDump = open.listenTo (Param::infoDump);
+    open.editor->setSize (1176, 450);
+
+    open.clickBarToggle();
+    open.letTimePass();
+    EXPECT_EQ (open.editor->getHeight(), 450);
+
+    open.clickDeckToggle();
+    open.finishTransition();
+    EXPECT_EQ (open.editor->getLocalBounds(), juce::Rectangle (1176, 1180));
+    EXPECT_DOUBLE_EQ (open.editor->getConstrainer()->getFixedAspectRatio(), 784.0 / 787.0);
+
+    open.letTimePass();
+    EXPECT_EQ (infoDump.take(), "(v)");
+
+    // The repaints take 100 + 101 + ... + 126 ms.
+    TimerClock clock (*open.editor);
+    clock.advance (3050);
+    EXPECT_TRUE (open.editor->isTimerRunning (PluginEditor::repaintTimer));
+    clock.advance (1);
+    EXPECT_FALSE (open.editor->isTimerRunning (PluginEditor::repaintTimer));
+
+    const OpenEditor nextInstance (Entries {});
+    EXPECT_EQ (nextInstance.editor->getLocalBounds(), juce::Rectangle (1176, 1180));
+}
+
+TEST (PluginEditor, StoresItsWidthInTheStateAloneFromTheSizeButton)
+{
+    OpenEditor open;
+    auto infoDump = open.listenTo (Param::infoDump);
+    open.editor->setSize (980, 375);
+
+    open.window->click (*open.editor, { 945, 362 });
+    open.close();
+
+    EXPECT_EQ (open.entry (keys::windowWidth), juce::var (980));
+    EXPECT_EQ (open.processor.getPresets().readSetting (keys::windowWidth), juce::var (PresetStore::missingSetting));
+    EXPECT_EQ (infoDump.take(), "(v)");
+
+    open.open();
+    open.letTimePass();
+    EXPECT_EQ (open.editor->getWidth(), 980);
+    EXPECT_TRUE (open.processor.getModifiedMarker().isModified());
+}
+
+TEST (PluginEditor, KeepsItsLayoutAndTheStateInAgreement)
+{
+    const auto chunk =
+        stateWith ({ { keys::deckExpanded, 1 }, { keys::lowerBarExpanded, 2 }, { keys::windowWidth, 1568 } });
+
+    for (const auto& [recall, size] :
+         { std::pair { byPreset, juce::Rectangle (784, 300) }, std::pair { byCompare, juce::Rectangle (784, 300) },
+           std::pair { byHost, juce::Rectangle (1568, 914) } })
+    {
+        OpenEditor open;
+        recall.run (open, chunk);
+        open.letTimePass();
+        EXPECT_EQ (open.editor->getLocalBounds(), size) << recall.name;
+
+        open.close();
+        open.open();
+        EXPECT_EQ (open.editor->getLocalBounds(), size) << recall.name;
+    }
+}
+
+TEST (PluginEditor, RecallsLinkedKnobsAsTheyWereStored)
+{
+    const Recall byAutomation { "automation", [] (OpenEditor& open, const juce::MemoryBlock&)
+                                {
+                                    open.track.set (Param::output, 2.0f);
+                                    std::thread ([&] { open.track.set (Param::input, 6.0f); }).join();
+                                } };
+
+    const auto chunk = stateWith (mainPanelOnly, { { Param::input, 6.0f }, { Param::output, 2.0f } });
+
+    for (const auto& recall : { byPreset, byCompare, byHost, byAutomation })
+    {
+        SCOPED_TRACE (recall.name);
+        OpenEditor open;
+
+        recall.run (open, chunk);
+        deliverMessages();
+        open.letTimePass();
+        EXPECT_NEAR (open.get (Param::input), 6.0f, 1e-3f);
+        EXPECT_NEAR (open.get (Param::output), 2.0f, 1e-3f);
+
+        TestWindow::type (open.slider (Param::input), "7");
+        EXPECT_NEAR (open.get (Param::output), 1.0f, 1e-3f);
+    }
+}
+
+TEST (PluginEditor, TakesTheLinkFromARecalledState)
+{
+    const auto chunk = stateWith ({ { keys::deckExpanded, 1 }, { keys::link, 1 } });
+
+    for (const auto& recall : { byPreset, byCompare, byHost })
+    {
+        OpenEditor open;
+        recall.run (open, chunk);
+        open.letTimePass();
+
+        TestWindow::type (open.slider (Param::input), "7");
+        EXPECT_NEAR (open.get (Param::output), 0.0f, 1e-3f) << recall.name;
+    }
+}
+
+TEST (PluginEditor, CoversItsControlsWithTheAboutWindowUntilAClick)
+{
+    OpenEditor open;
+    auto& aboutWindow = open.find<VersionWindowGui>();
+    const auto before = snapshot (*open.editor);
+
+    for (const auto& place : { juce::Point (17, 13), juce::Point (392, 150) })
+    {
+        open.click<TopBar> (layout::topBar::menuButton);
+        chooseFromMenu ("About");
+
+        EXPECT_TRUE (aboutWindow.isShowing());
+        EXPECT_EQ (aboutWindow.getBounds(), juce::Rectangle (196, 22, 392, 255));
+        EXPECT_FALSE (open.find<MainGUI>().isShowing());
+
+        // The bare strip at the top, under a fifth of 0x23.
+        EXPECT_NEAR (snapshot (*open.editor).getPixelAt (200, 12).getRed(),
+                     0.8 * before.getPixelAt (200, 12).getRed() + 7, 3);
+
+        open.window->click (*open.editor, place);
+        EXPECT_FALSE (aboutWindow.isShowing());
+        EXPECT_TRUE (open.find<MainGUI>().isShowing());
+        EXPECT_EQ (open.get (Param::bypass), 0.0f);
+    }
+}
+
+// Strongest in a process of its own, as ctest runs it, where no other test has decoded anything.
+TEST (PluginEditor, SpendsNothingOnWhatItDoesNotShow)
+{
+    const auto countDecoded = []
+    {
+        return std::ranges::count_if (std::array { artwork::deckBackground, artwork::leftReel900, artwork::powerLamp,
+                                                   artwork::barBackground, artwork::logo, artwork::gainReductionLabel,
+                                                   imagesOf (SliderImages::delayKnob, false).frames,
+                                                   imagesOf (SliderImages::silverKnob, false).frames,
+                                                   imagesOf (SliderImages::mix, false).frames },
+                                      isDecoded);
+    };
+
+    const auto before = countDecoded();
+    OpenEditor open;
+    open.track.set (thru);
+    open.letTimePass();
+    snapshot (*open.editor);
+
+    EXPECT_EQ (countDecoded(), before);
+    EXPECT_FALSE (open.find<FXGUI>().transportTimer.isTimerRunning());
+    EXPECT_FALSE (open.find<BarGUI>().isTimerRunning());
+    EXPECT_FALSE (open.find<MainGUI>().getBandEditor().rcDisplay.timer.isTimerRunning());
+    EXPECT_FALSE (open.find<MainGUI>().getBandEditor().grMeter.timer.isTimerRunning());
+}
+
+TEST (PluginEditor, FollowsAnotherInstanceIntoColourBlindModeAndOutlivesIt)
+{
+    OpenEditor open (mainPanelAndBar, { { Param::dlyOn, 1.0f }, { Param::lowShelfOn, 0.0f } });
+    const auto lamps = { Param::lowShelfOn, Param::loFiOn, Param::dlySpeed };
+
+    const auto lookAt = [&] (Param param) { return snapshot (open.find<juce::Component> (keyOf (param))); };
+    std::vector<juce::Image> usual;
+    std::ranges::transform (lamps, std::back_inserter (usual), lookAt);
+
+    OpenEditor other;
+
+    for (const auto isColourBlind : { true, false })
+    {
+        other.find<TopBar>().settingsMenu.show();
+        chooseFromMenu ("Colorblind mode");
+        other.close();
+        open.letTimePass();
+
+        for (auto image = usual.begin(); const auto lamp : lamps)
+            EXPECT_EQ (largestDifference (lookAt (lamp), *image++) > 0, isColourBlind) << keyOf (lamp);
+
+        other.open();
+    }
+}
+
+TEST (PluginEditor, OpensAndClosesAHundredTimesWhileAudioRuns)
+{
+    OpenEditor open (bothSections);
+    std::atomic<int> blocks { 0 };
+
+    const std::jthread audio (
+        [&] (const std::stop_token& stop)
+        {
+            const auto signal = whiteNoise (0.2, open.track.format.blockSize, 2);
+
+            for (; ! stop.stop_requested(); ++blocks)
+            {
+                open.track.set ({ { Param::input, static_cast<float> (blocks % 7) },
+                                  { Param::tapeMode, static_cast<float> (blocks / 5 % 2) } });
+                open.track.render (signal);
+            }
+        });
+
+    for (int round = 0; round < 100; ++round)
+    {
+        for (const int seen = blocks; blocks == seen;)
+            deliverMessages();
+
+        // Each window is caught at something else.
+        if (round % 10 == 0)
+            snapshot (*open.editor);
+        else if (round % 10 == 1)
+            open.clickBarToggle();
+        else if (round % 10 == 2)
+            open.click<TopBar> (layout::topBar::abButton);
+        else
+            open.window->moveTo (open.slider (Param::output));
+
+        if (round % 10 == 3)
+            open.window->press();
+
+        open.close();
+        deliverMessages();
+        open.open();
+    }
+
+    EXPECT_TRUE (open.find<MainGUI>().isShowing());
+}
+
+} // namespace q570::test

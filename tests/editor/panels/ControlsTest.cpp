@@ -1,0 +1,136 @@
+#include "tests/editor/support/OpenEditor.h"
+
+#include <gtest/gtest.h>
+
+// What each place in the window does to its parameter, and that the host hears of it as one gesture.
+namespace q570::test
+{
+namespace
+{
+struct Click
+{
+    DesignArea area;
+    Param param;
+    float result;
+    juce::Point<float> fractions { 0.5f, 0.5f };
+};
+
+template <typename Panel>
+void expectClicks (const std::vector<Click>& clicks)
+{
+    OpenEditor open (std::is_same_v<Panel, FXGUI> ? Entries {} : mainPanelAndBar);
+
+    for (const auto& [area, param, result, fractions] : clicks)
+    {
+        SCOPED_TRACE (juce::String (keyOf (param)) + " to " + juce::String (result));
+        const auto isChange = open.get (param) != result;
+        auto log = open.listenTo (param);
+
+        open.click<Panel> (area, fractions);
+
+        EXPECT_EQ (open.get (param), result);
+        EXPECT_EQ (log.take(), isChange ? "(v)" : "");
+    }
+}
+} // namespace
+
+TEST (Controls, OfTheTopBarWorkTheirParameters)
+{
+    using namespace layout::topBar;
+
+    expectClicks<TopBar> ({ { bypassButton, Param::bypass, 1 },
+                            { bypassButton, Param::bypass, 0 },
+                            { polarityButton, Param::polarity, 1 },
+                            { widenerKnob, Param::stageFocus, 0 },
+                            { widenerKnob, Param::stageFocus, 1 },
+                            { widenerStageButton, Param::centre, 1 } });
+}
+
+TEST (Controls, OfTheDeckWorkTheirParameters)
+{
+    using namespace layout::deck;
+
+    expectClicks<FXGUI> ({ { powerHotSpot, Param::bypass, 1 },
+                           { powerHotSpot, Param::bypass, 0 },
+                           { speedHotSpot, Param::tapeSpeed, 1 },
+                           { speedHotSpot, Param::tapeSpeed, 0 },
+                           { thruHotSpot, Param::tapeMode, 1 },
+                           { thruHotSpot, Param::tapeMode, 1 },
+                           { tapeHotSpot, Param::tapeMode, 0 } });
+}
+
+TEST (Controls, OfTheMainPanelWorkTheirParameters)
+{
+    using namespace layout::mainPanel;
+
+    expectClicks<MainGUI> ({ { lsButton, Param::lowShelfOn, 1, { 0.25f, 0.5f } },
+                             { lsButton, Param::lowShelfOn, 0 },
+                             { hsButton, Param::highShelfOn, 1, { 0.8f, 0.5f } },
+                             { hsButton, Param::highShelfOn, 0 },
+                             { biasLoButton, Param::biasLoOn, 0 },
+                             { biasHiButton, Param::biasHiOn, 0 },
+                             { shelfUpperHotSpot, Param::shelfPosition, 1 },
+                             { shelfLowerHotSpot, Param::shelfPosition, 0 },
+                             { tapeModeSwitch, Param::tapeMode, 1, { 0.5f, 0.75f } },
+                             { tapeModeSwitch, Param::tapeMode, 0, { 0.5f, 0.25f } },
+                             { tapeFormulaSwitch, Param::tapeFormula, 1, { 0.75f, 0.5f } },
+                             { tapeSpeedSwitch, Param::tapeSpeed, 1, { 0.75f, 0.5f } } });
+}
+
+TEST (Controls, OfTheLowerBarWorkTheirParameters)
+{
+    using namespace layout::lowerBar;
+
+    expectClicks<BarGUI> ({ { lofiButton, Param::loFiOn, 0, { 0.65f, 0.5f } },
+                            { lofiButton, Param::loFiOn, 1 },
+                            { flangeButton, Param::flange, 1 },
+                            { wfButton, Param::modulationOn, 0 },
+                            { modModeLowerHotSpot, Param::modulationMode, 0 },
+                            { modModeUpperHotSpot, Param::modulationMode, 1 },
+                            { dlyButton, Param::dlyOn, 1 },
+                            { dlyRateSwitch, Param::dlySpeed, 0, { 0.4f, 0.5f } },
+                            { dlyRateSwitch, Param::dlySpeed, 1, { 0.2f, 0.5f } },
+                            { dlyRateSwitch, Param::dlySpeed, 2, { 0.2f, 0.9f } } });
+}
+
+TEST (Controls, ThatTurnAreDraggedOverTheirOwnDistances)
+{
+    const struct
+    {
+        Param param;
+        int pixelsUp;
+        float result;
+    } drags[] { // JUCE's 250 pixels for the whole range.
+                { Param::input, 125, 18 },
+                { Param::lowShelfGain, 25, 2 },
+                { Param::highShelfGain, -25, -2 },
+                { Param::biasLo, 50, 4 },
+                { Param::biasHi, -50, -4 },
+                { Param::hiss, 90, 60 }, // 36 % of the way, with a skew of 2
+                // Twice the knob's height: 140 pixels, and 70 for a screw.
+                { Param::loFiRange, 35, 5 },
+                { Param::wow, 70, 60 },
+                { Param::flutter, 35, 35 },
+                { Param::dlyFeedback, 70, 50 },
+                { Param::dlyOffset, 35, 2.5f },
+                { Param::dlyBlend, -35, 25 },
+                { Param::dlyLowPass, -35, 10750 },
+                { Param::dlyHighPass, 35, 1000.5f },
+                // Half of 0.8 of the lever's 42 pixels throws it.
+                { Param::shelfPosition, 18, 1 },
+                { Param::modulationMode, -18, 0 }
+    };
+
+    OpenEditor open (mainPanelAndBar);
+
+    for (const auto& [param, pixelsUp, result] : drags)
+    {
+        auto log = open.listenTo (param);
+        open.window->drag (open.slider (param), { 0, -pixelsUp });
+
+        EXPECT_NEAR (open.get (param), result, 0.01f) << keyOf (param);
+        EXPECT_EQ (log.take(), "(v)") << keyOf (param);
+    }
+}
+
+} // namespace q570::test
