@@ -5,6 +5,7 @@ build_packages=(build-essential ccache cmake fonts-inter juce-modules-source juc
 test_packages=(openbox x11-utils xauth xdotool xvfb)
 fuzz_packages=(clang libclang-rt-dev)
 lint_packages=(clang clang-format clang-tidy git)
+art_packages=(blender fonts-inter pngquant python3-cairo python3-numpy python3-pil)
 
 # Installs those of the named packages that are missing.
 install_packages()

@@ -1,0 +1,141 @@
+"""What is printed on the main panel and the lower bar.
+
+The lowest 35 pixels of each knob's bounds stay clear, for the value label that fades in there.
+"""
+
+from machine import front
+from machine.layout import lower_bar, main_panel
+from paint import logo, scales
+from paint.canvas import Canvas, Type, text_width
+from paint.style import ACCENT, HEADING, LARGE_NUMERAL, NAME, NUMERAL, PANEL_INK, POSITION
+
+RULE_WIDTH = 1.6
+LED_CLEARANCE = front.LED_RADIUS + 8
+
+
+def _ruled_heading(canvas, text, y, left, right, middle=None):
+    middle = middle or (left + right) / 2
+    clearance = text_width(text, HEADING) / 2 + 11
+    canvas.text(text, (middle, y), HEADING)
+    canvas.line([(left, y + 7), (left, y), (middle - clearance, y)], RULE_WIDTH)
+    canvas.line([(right, y + 7), (right, y), (middle + clearance, y)], RULE_WIDTH)
+
+
+def _small_scale(canvas, bounds, scale):
+    centre = front.knob_centre(bounds)
+    scales.draw_ticks(canvas, scale, centre, front.SMALL_KNOB_RADIUS + 4, 5)
+    scales.draw_numerals(canvas, scale, centre, front.SMALL_KNOB_RADIUS + 13.5, NUMERAL)
+
+
+def _trimmer_scale(canvas, bounds, scale):
+    """Numerals at the ends stand to the sides, above the value label."""
+    x, y = centre = front.trimmer_centre(bounds)
+    scales.draw_ticks(canvas, scale, centre, front.TRIMMER_RADIUS + 3, 3.5)
+    lowest, middle, highest = scale.labels.items()
+    canvas.text(lowest[1], (x - 19, y + 13), NUMERAL, anchor=1)
+    canvas.text(highest[1], (x + 19, y + 13), NUMERAL, anchor=0)
+    scales.draw_numerals(canvas, scale._replace(labels=dict([middle])), centre, front.TRIMMER_RADIUS + 10, NUMERAL)
+
+
+def _lever_positions(canvas, bounds, name, upper, lower):
+    x, y = front.lever_centre(bounds)
+    canvas.text(name, (x, y - 54), NUMERAL._replace(tracking=0.06))
+    canvas.line([(x - 19, y - 41.5), (x + 19, y - 41.5)], RULE_WIDTH)
+    canvas.text(upper, (x, y - 29), POSITION).text(lower, (x, y + 30), POSITION)
+
+
+def _low_and_high(canvas, heading, buttons, knobs):
+    (left, y), (right, _) = (button.centre for button in buttons)
+    middle = front.lever_centre(main_panel.shelfPosSwitch)[0] - 2
+    _ruled_heading(canvas, heading, y - 29, left - 14, right + 18, middle)
+    canvas.text("LOW", (left + LED_CLEARANCE, y), NAME, anchor=0)
+    canvas.text("HIGH", (right - LED_CLEARANCE, y), NAME, anchor=1)
+
+    for knob in knobs:
+        _small_scale(canvas, knob, scales.BIPOLAR)
+
+
+def _levels(canvas):
+    for name, bounds in (("INPUT", main_panel.inputKnob), ("OUTPUT", main_panel.outputKnob)):
+        centre = front.knob_centre(bounds)
+        scales.draw_ticks(canvas, scales.LEVEL, centre, front.LARGE_KNOB_RADIUS + 4.5, 8)
+        scales.draw_numerals(canvas, scales.LEVEL, centre, front.LARGE_KNOB_RADIUS + 17, LARGE_NUMERAL)
+        canvas.text(name, (centre[0], bounds.bottom - 49), HEADING._replace(size=22))
+
+    link = main_panel.linkButton
+    y = link.centre[1]
+    canvas.text("GAIN", (link.x + 2, y), NAME, anchor=1).text("LINK", (link.right - 2, y), NAME, anchor=0)
+    for start, side, bounds in ((link.x - 54, -1, main_panel.inputKnob), (link.right + 50, 1, main_panel.outputKnob)):
+        name_y, end = bounds.bottom - 49, bounds.centre[0] - side * 62
+        bend = end - side * 30
+        canvas.line([(start, y), (bend - side * (y - name_y), y), (bend, name_y), (end, name_y)], RULE_WIDTH)
+
+
+def _tape_choices(canvas):
+    for heading, bounds in (("FORMULA", main_panel.tapeFormulaSwitch), ("SPEED", main_panel.tapeSpeedSwitch)):
+        _ruled_heading(canvas, heading, bounds.y - 20, bounds.x + 1, bounds.right - 1)
+
+    _trimmer_scale(canvas, main_panel.hissKnob, scales.HISS)
+    lamp = main_panel.hissLamp
+    canvas.text("HISS", (lamp.right + 8, lamp.centre[1] - 1.5), NAME, anchor=0)
+
+
+def _names(canvas):
+    middle = main_panel.tapeFormulaSwitch.centre[0]
+    canvas.text("Q570", (middle, 47), Type(44, "Extra Bold", 0.01))
+    canvas.ink(ACCENT).text("KVT TAPE", (middle, 82), Type(17, "Bold", 0.3))
+    logo.draw_signature(canvas.ink(PANEL_INK), (220, 474), 19)
+
+
+def on_main_panel():
+    panel = main_panel
+    canvas = Canvas(panel.section.size, PANEL_INK)
+    _low_and_high(canvas, "SHELF", (panel.lsButton, panel.hsButton), (panel.lsGainKnob, panel.hsGainKnob))
+    _low_and_high(canvas, "BIAS", (panel.biasLoButton, panel.biasHiButton), (panel.biasLoKnob, panel.biasHiKnob))
+    _lever_positions(canvas, panel.shelfPosSwitch, "POS", "PRE", "POST")
+    _levels(canvas)
+    _tape_choices(canvas)
+    _names(canvas)
+    return canvas.picture()
+
+
+def _beside_led(canvas, text, bounds, style):
+    x, y = front.wide_led_centre(bounds)
+    canvas.text(text, (x + LED_CLEARANCE + 1, y), style, anchor=0)
+
+
+def on_lower_bar():
+    bar = lower_bar
+    canvas = Canvas(bar.section.size, PANEL_INK)
+    heading_row, name_row = bar.lofiButton.centre[1], bar.lofiRangeKnob.y - 25
+
+    for text, bounds in (("LO-FI", bar.lofiButton), ("WOW & FLUTTER", bar.wfButton), ("DELAY", bar.dlyButton)):
+        _beside_led(canvas, text, bounds, HEADING)
+    canvas.text("FLANGE", (bar.flangeButton.centre[0], heading_row), HEADING)
+
+    for name, bounds, scale in (
+        ("RANGE", bar.lofiRangeKnob, scales.BIPOLAR),
+        ("WOW", bar.wowKnob, scales.PERCENT),
+        ("FLUTTER", bar.flutterKnob, scales.PERCENT),
+        ("FEEDBACK", bar.dlyFeedbackKnob, scales.PERCENT),
+        ("OFFSET", bar.dlyOffsetKnob, scales.OFFSET),
+        ("BLEND", bar.dlyBlendKnob, scales.PERCENT),
+    ):
+        canvas.text(name, (bounds.centre[0], name_row), NAME)
+        _small_scale(canvas, bounds, scale)
+
+    for name, bounds, scale in (
+        ("HP", bar.dlyHighPassKnob, scales.HIGH_PASS),
+        ("LP", bar.dlyLowPassKnob, scales.LOW_PASS),
+    ):
+        _trimmer_scale(canvas, bounds, scale)
+        canvas.text(name, (bounds.centre[0] + 27, heading_row - 9), NAME, anchor=0)
+
+    _lever_positions(canvas, bar.modModeSwitch, "MODE", "SLOW", "FAST")
+
+    speeds = front.rows(bar.dlyRateSwitch, 3)
+    canvas.text("SPEED", (front.wide_led_centre(speeds[0])[0] + 32, name_row), NAME)
+    for text, bounds in zip(("7.5 IPS", "15 IPS", "30 IPS"), speeds):
+        _beside_led(canvas, text, bounds, POSITION)
+
+    return canvas.picture()

@@ -1,0 +1,1 @@
+"""The 3D scenes. Everything in this package runs inside Blender."""
