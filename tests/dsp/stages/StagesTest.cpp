@@ -128,7 +128,7 @@ TEST (ModulationStage, ScalesTheMachinesWowByTheKnob)
     // A ramp comes out lower by its slope times the delay, so the output shows the delay's swing.
     const auto swingOf = [] (float knob, bool loFi)
     {
-        ModulationStage stage { RandomSource { 3 } };
+        ModulationStage stage { RandomSource { 3 }.fork() };
         stage.prepare (spec);
         stage.setWow (knob);
         stage.setVoicedWow (20.0f, loFi);
