@@ -26,7 +26,8 @@ void process (PluginProcessor& processor, auto& block, juce::MidiBuffer& midi, b
 Signal hostileSignal (juce::Random& random, int numSamples, int numChannels)
 {
     using Limits = std::numeric_limits<double>;
-    const std::array constants { 0.0, 1.0, Limits::denorm_min(), 1.0e-40, Limits::quiet_NaN(), Limits::infinity(), -1.0e30 };
+    const std::array constants { 0.0,    1.0, Limits::denorm_min(), 1.0e-40, Limits::quiet_NaN(), Limits::infinity(),
+                                 -1.0e30 };
     const auto kind = static_cast<size_t> (random.nextInt (2 * static_cast<int> (constants.size())));
 
     if (kind < constants.size())
@@ -57,7 +58,8 @@ TEST (AudioThread, NeverAllocatesLocksOrOpensAFileWhileEveryParameterMoves)
             {
                 for (auto* parameter : processor.getParameters())
                     if (random.nextInt (3) == 0)
-                        processor.parameterChanged (ids[parameter->getParameterIndex()], randomValue (random, *parameter, false));
+                        processor.parameterChanged (ids[parameter->getParameterIndex()],
+                                                    randomValue (random, *parameter, false));
 
                 process (processor, doubles, midi, random.nextInt (5) == 0);
                 process (processor, singles, midi, random.nextInt (5) == 0);
@@ -84,7 +86,8 @@ TEST_P (Stress, LeavesTheOutputFiniteAndThenNormal)
     juce::MidiBuffer midi;
     Track track;
 
-    const auto pick = [&] (const auto& list) { return list[static_cast<size_t> (random.nextInt (static_cast<int> (list.size())))]; };
+    const auto pick = [&] (const auto& list)
+    { return list[static_cast<size_t> (random.nextInt (static_cast<int> (list.size())))]; };
 
     const auto abuse = [&]
     {
@@ -92,7 +95,8 @@ TEST_P (Stress, LeavesTheOutputFiniteAndThenNormal)
         {
             for (auto* parameter : track.processor.getParameters())
                 if (random.nextInt (4) == 0)
-                    track.set (static_cast<Param> (parameter->getParameterIndex()), randomValue (random, *parameter, true));
+                    track.set (static_cast<Param> (parameter->getParameterIndex()),
+                               randomValue (random, *parameter, true));
 
             track.processor.getTapeSelectionFade().timerCallback();
 

@@ -56,9 +56,9 @@ TEST (Latency, IsWhatIsReportedOnEveryRoute)
 TEST (FirstBlocks, SoundAsTheSameInputDoesAfterSilence)
 {
     // The bias and shelves are away from their defaults, so that a filter or a gain still gliding there would show.
-    const auto settings = steadyTape
-                          + Settings { { Param::output, 12.0f }, { Param::lowShelfGain, 10.0f }, { Param::highShelfGain, -10.0f },
-                                       { Param::biasLo, 10.0f }, { Param::biasHi, -3.0f },       { Param::loFiOn, 1.0f } };
+    const auto settings = steadyTape + Settings { { Param::output, 12.0f },         { Param::lowShelfGain, 10.0f },
+                                                  { Param::highShelfGain, -10.0f }, { Param::biasLo, 10.0f },
+                                                  { Param::biasHi, -3.0f },         { Param::loFiOn, 1.0f } };
 
     for (const auto& machine : machines)
     {
@@ -84,7 +84,8 @@ TEST (FirstBlocks, HaveNoSideGainFromTheOutputKnob)
 
 TEST (FirstBlocks, TakeSettingsThatArriveAfterThePreparationAtOnce)
 {
-    const auto settings = machines[3].settings + onlyEchoes + Settings { { Param::dlySpeed, 2.0f }, { Param::input, 6.0f } };
+    const auto settings =
+        machines[3].settings + onlyEchoes + Settings { { Param::dlySpeed, 2.0f }, { Param::input, 6.0f } };
     Track late;
     late.set (settings);
 
@@ -174,8 +175,10 @@ TEST (HostileInput, EntersAsZeroOrAtTheLimit)
 {
     using Limits = std::numeric_limits<double>;
 
-    for (const auto& [sample, entersAs] :
-         { std::pair { Limits::quiet_NaN(), 0.0 }, { -Limits::infinity(), 0.0 }, { 1.0e30, 1000.0 }, { -1001.0, -1000.0 } })
+    for (const auto& [sample, entersAs] : { std::pair { Limits::quiet_NaN(), 0.0 },
+                                            { -Limits::infinity(), 0.0 },
+                                            { 1.0e30, 1000.0 },
+                                            { -1001.0, -1000.0 } })
     {
         auto hostile = slice (noise, 0), tame = slice (noise, 0);
         hostile.setSample (1, 100, sample);

@@ -25,8 +25,9 @@ TEST (PluginProcessor, TakesMonoOrStereoWithAsManyOutputsAsInputs)
 {
     using Set = juce::AudioChannelSet;
     const PluginProcessor processor;
-    const auto accepts = [&] (const Set& in, const Set& out)
-    { return processor.checkBusesLayoutSupported ({ { in }, { out } }); };
+    const auto accepts = [&] (const Set& in, const Set& out) {
+        return processor.checkBusesLayoutSupported ({ { in }, { out } });
+    };
 
     EXPECT_TRUE (accepts (Set::mono(), Set::mono()));
     EXPECT_TRUE (accepts (Set::stereo(), Set::stereo()));

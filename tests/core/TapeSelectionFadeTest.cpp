@@ -49,7 +49,8 @@ TEST (TapeSelectionFade, HoldsASelectionBackOnlyWhereItCouldBeHeard)
         bool atOnce;
     } cases[] {
         { "playing", [] (Track&) {}, [] (Track&) {}, false },
-        { "option off", [] (Track& t) { t.processor.parameterChanged (keys::dimmingTransition, 0.0f); }, [] (Track&) {}, true },
+        { "option off", [] (Track& t) { t.processor.parameterChanged (keys::dimmingTransition, 0.0f); }, [] (Track&) {},
+          true },
         { "offline", [] (Track& t) { t.processor.setNonRealtime (true); }, [] (Track&) {}, true },
         { "offline since", [] (Track&) {}, [] (Track& t) { t.processor.setNonRealtime (true); }, true },
         { "just prepared", [] (Track& t) { t.prepare ({}); }, [] (Track&) {}, true },

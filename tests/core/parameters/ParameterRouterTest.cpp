@@ -28,7 +28,8 @@ double loFiDb (double hz, double lowCornerHz, double highCornerHz)
     const auto poles = [] (std::complex<double> s) { return (1.0 + s) * (1.0 + s); };
     const auto low = at (lowCornerHz), high = at (highCornerHz), mid = at (800.0);
 
-    return toDb (std::abs ((1.0 - 1.0 / poles (low)) * (1.0 - high * high / poles (high)) * (1.0 + 1.26 * mid / poles (mid))))
+    return toDb (std::abs ((1.0 - 1.0 / poles (low)) * (1.0 - high * high / poles (high))
+                           * (1.0 + 1.26 * mid / poles (mid))))
            - 3.0;
 }
 
@@ -146,12 +147,13 @@ TEST (ParameterRouter, LetsEveryParameterButInfoDumpBeHeardOnAPlayingTrack)
     {
         const auto param = static_cast<Param> (index);
 
-        const auto effect = effectOf (busy + Settings { { Param::hissDim, 0.0f } }, [&] (Track& track)
-        {
-            auto* parameter = track.processor.getParameters()[static_cast<int> (index)];
-            parameter->setValueNotifyingHost (parameter->getValue() < 0.5f ? 1.0f : 0.0f);
-            track.playing = param != Param::hissDim;
-        });
+        const auto effect = effectOf (busy + Settings { { Param::hissDim, 0.0f } },
+                                      [&] (Track& track)
+                                      {
+                                          auto* parameter = track.processor.getParameters()[static_cast<int> (index)];
+                                          parameter->setValueNotifyingHost (parameter->getValue() < 0.5f ? 1.0f : 0.0f);
+                                          track.playing = param != Param::hissDim;
+                                      });
 
         EXPECT_EQ (effect > -60.0, param != Param::infoDump) << keyOf (param) << ": " << effect;
     }
@@ -176,10 +178,10 @@ TEST (ParameterRouter, GivesTheEngineANeutralValueWhileAControlIsInactive)
     {
         Param param;
         float value, neutral;
-    } controls[] { { Param::wow, 80, 0 },           { Param::flutter, 80, 0 },        { Param::loFiRange, 5, 0 },
-                   { Param::dlyHighPass, 900, 1 },  { Param::dlyLowPass, 900, 21000 }, { Param::dlyFeedback, 80, 0 },
-                   { Param::dlyOffset, 5, 0 },      { Param::dlyBlend, 80, 50 },      { Param::lowShelfGain, 5, 0 },
-                   { Param::highShelfGain, 5, 0 },  { Param::biasLo, 5, 0 },          { Param::biasHi, 5, 0 },
+    } controls[] { { Param::wow, 80, 0 },          { Param::flutter, 80, 0 },         { Param::loFiRange, 5, 0 },
+                   { Param::dlyHighPass, 900, 1 }, { Param::dlyLowPass, 900, 21000 }, { Param::dlyFeedback, 80, 0 },
+                   { Param::dlyOffset, 5, 0 },     { Param::dlyBlend, 80, 50 },       { Param::lowShelfGain, 5, 0 },
+                   { Param::highShelfGain, 5, 0 }, { Param::biasLo, 5, 0 },           { Param::biasHi, 5, 0 },
                    { Param::hiss, 80, 0 } };
 
     const auto noise = whiteNoise (0.1, 8192, 2);
