@@ -124,9 +124,9 @@ TEST (PluginEditor, NamesAControlForEveryParameterThatHasOne)
 {
     const OpenEditor open;
 
-    for (const auto* id : parameterIdList)
+    for (const juce::String id : parameterIdList)
     {
-        if (id == keyOf (Param::infoDump) || id == keyOf (Param::hissDim))
+        if (id == keys::infoDump || id == keys::hissDim)
             continue;
 
         EXPECT_EQ (open.editor->getControlParameterIndex (open.find<juce::Component> (id)),
@@ -253,7 +253,7 @@ TEST (PluginEditor, CoversItsControlsWithTheAboutWindowUntilAClick)
 
     for (const auto& place : { juce::Point (17, 13), juce::Point (392, 150) })
     {
-        open.click<TopBar> (layout::topBar::menuButton);
+        open.openSettingsMenu();
         chooseFromMenu ("About");
 
         EXPECT_TRUE (aboutWindow.isShowing());
@@ -310,7 +310,7 @@ TEST (PluginEditor, FollowsAnotherInstanceIntoColourBlindModeAndOutlivesIt)
 
     for (const auto isColourBlind : { true, false })
     {
-        other.find<TopBar>().settingsMenu.show();
+        other.openSettingsMenu();
         chooseFromMenu ("Colorblind mode");
         other.close();
         open.letTimePass();

@@ -49,6 +49,13 @@ void OpenEditor::clickIn (juce::Component& panel, const DesignArea& area, juce::
     window->click (panel, place.roundToInt());
 }
 
+// Not with the mouse: any event closes a menu again when, as here, no real window has the focus.
+void OpenEditor::openSettingsMenu() const
+{
+    auto& menuButton = dynamic_cast<juce::Button&> (*editor->getComponentAt (editor->getWidth() - 15, 13));
+    menuButton.setToggleState (! menuButton.getToggleState(), juce::sendNotificationSync);
+}
+
 void OpenEditor::clickDeckToggle()
 {
     click<MainGUI> ({ 795, 20, 0, 0 });

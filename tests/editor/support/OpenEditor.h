@@ -63,6 +63,7 @@ public:
         clickIn (find<Panel>(), area, fractions);
     }
 
+    void openSettingsMenu() const;
     void clickDeckToggle();
     void clickBarToggle();
     void finishTransition();

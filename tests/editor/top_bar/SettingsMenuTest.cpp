@@ -33,7 +33,7 @@ juce::String describeMenu (OpenEditor& open)
 
 void choose (OpenEditor& open, const juce::String& itemText)
 {
-    open.click<TopBar> (layout::topBar::menuButton);
+    open.openSettingsMenu();
     chooseFromMenu (itemText);
 }
 
@@ -64,7 +64,7 @@ TEST (SettingsMenu, IsNotHeardWhenItOpens)
     open.track.render (signal);
     untouched.render (signal);
 
-    open.click<TopBar> (layout::topBar::menuButton);
+    open.openSettingsMenu();
 
     EXPECT_EQ (maxDifference (open.track.render (signal), untouched.render (signal)), 0.0);
 }
@@ -134,7 +134,7 @@ TEST (SettingsMenu, DoesNothingWithAChoiceMadeAfterTheWindowHasClosed)
 {
     OpenEditor open;
 
-    open.click<TopBar> (layout::topBar::menuButton);
+    open.openSettingsMenu();
     open.close();
     chooseFromMenu ("Colorblind mode");
 
