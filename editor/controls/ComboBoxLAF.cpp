@@ -82,6 +82,8 @@ void ComboBoxLAF::drawComboBox (juce::Graphics& g, int width, int height, bool, 
 
 juce::PopupMenu::Options ComboBoxLAF::getOptionsForComboBoxPopupMenu (juce::ComboBox& box, juce::Label& label)
 {
+    // A new colour makes the box replace its label.
+    const auto itemHeight = label.getHeight();
     box.setColour (juce::ComboBox::backgroundColourId, fillColour);
 
     return juce::PopupMenu::Options()
@@ -90,7 +92,7 @@ juce::PopupMenu::Options ComboBoxLAF::getOptionsForComboBoxPopupMenu (juce::Comb
         .withMinimumWidth (box.getWidth())
         .withMinimumNumColumns (box.getNumItems() / itemsPerColumn + 1)
         .withMaximumNumColumns (maximumColumns)
-        .withStandardItemHeight (label.getHeight())
+        .withStandardItemHeight (itemHeight)
         .withPreferredPopupDirection (juce::PopupMenu::Options::PopupDirection::downwards);
 }
 
