@@ -1,3 +1,14 @@
+set(formats VST3)
+
+# JUCE carries the AAX SDK from 8.0.3 on; an older one has to be told where it is.
+if(WIN32 AND (Q570_AAX_SDK OR JUCE_VERSION VERSION_GREATER_EQUAL 8.0.3))
+    list(APPEND formats AAX)
+
+    if(Q570_AAX_SDK)
+        juce_set_aax_sdk_path("${Q570_AAX_SDK}")
+    endif()
+endif()
+
 juce_add_plugin(q570_plugin
     PRODUCT_NAME "Q570 KVT Tape"
     COMPANY_NAME "Zendrik"
@@ -5,10 +16,45 @@ juce_add_plugin(q570_plugin
     BUNDLE_ID com.Zendrik.Q570KVTTape
     PLUGIN_MANUFACTURER_CODE Zndk
     PLUGIN_CODE Qvrx
-    FORMATS VST3
-    VST3_CATEGORIES Fx Delay Distortion Dynamics Mastering)
+    FORMATS ${formats}
+    VST3_CATEGORIES Fx Delay Distortion Dynamics Mastering
+    AAX_IDENTIFIER com.Zendrik.Q570KVTTape)
+
+# Dynamics, Delay, Harmonic and Effect, as their bits: the names differ between versions of JUCE.
+math(EXPR aax_categories "0x0002 | 0x0010 | 0x0040 | 0x2000")
+set_target_properties(q570_plugin PROPERTIES JUCE_AAX_CATEGORY ${aax_categories})
 
 target_link_libraries(q570_plugin PRIVATE q570_editor)
 
-get_target_property(q570_bundle q570_plugin_VST3 JUCE_PLUGIN_ARTEFACT_FILE)
-set(q570_bundle "$<GENEX_EVAL:${q570_bundle}>")
+# Hidden visibility leaves the standard library's templates exported, for a host's own to be mixed up with.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    set(exports "${CMAKE_CURRENT_LIST_DIR}/Vst3Exports.map")
+    target_link_options(q570_plugin_VST3 PRIVATE "LINKER:--version-script=${exports}")
+    set_property(TARGET q570_plugin_VST3 APPEND PROPERTY LINK_DEPENDS "${exports}")
+endif()
+
+# Hosts look below Common Files on Windows, and below /usr/local (the default) or /usr on Linux.
+if(WIN32)
+    set(VST3_destination VST3)
+    set(AAX_destination Avid/Audio/Plug-Ins)
+
+    if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT AND DEFINED ENV{CommonProgramW6432})
+        file(TO_CMAKE_PATH "$ENV{CommonProgramW6432}" common_files)
+        set_property(CACHE CMAKE_INSTALL_PREFIX PROPERTY VALUE "${common_files}")
+    endif()
+else()
+    set(VST3_destination lib/vst3)
+endif()
+
+# Sets q570_VST3_bundle and q570_AAX_bundle, and gives each bundle the notice that the font's licence asks for.
+foreach(format IN LISTS formats)
+    get_target_property(bundle q570_plugin_${format} JUCE_PLUGIN_ARTEFACT_FILE)
+    set(bundle "$<GENEX_EVAL:${bundle}>")
+    set(q570_${format}_bundle "${bundle}")
+
+    add_custom_command(TARGET q570_plugin_${format} POST_BUILD
+        COMMAND "${CMAKE_COMMAND}" -E copy "${Q570_FONT_LICENCE}" "${bundle}/Contents/Resources/Inter-Licence.txt"
+        VERBATIM)
+
+    install(DIRECTORY "${bundle}" DESTINATION ${${format}_destination} USE_SOURCE_PERMISSIONS)
+endforeach()

@@ -4,6 +4,8 @@ build_packages=(build-essential ccache cmake fonts-inter juce-modules-source juc
                 libgtest-dev libxcursor-dev ninja-build pkg-config)
 test_packages=(openbox x11-utils xauth xdotool xvfb)
 fuzz_packages=(clang libclang-rt-dev)
+portability_packages=(clang g++-mingw-w64-x86-64-posix)
+daw_packages=(ardour sox)
 lint_packages=(clang clang-format clang-tidy git)
 art_packages=(blender fonts-inter pngquant python3-cairo python3-numpy python3-pil)
 
