@@ -34,7 +34,7 @@ Recording readRecording (const juce::File& file)
     const std::unique_ptr<juce::AudioFormatReader> reader { formats.createReaderFor (file.createInputStream()) };
 
     if (reader == nullptr || reader->sampleRate <= 0.0)
-        throw cannot ("read", file, "it is not a WAV or AIFF file");
+        throw cannot ("read", file, "it is not a WAV or AIFF file of up to 32 bits");
 
     if (reader->lengthInSamples <= 0 || isCutShort (*reader, file))
         throw cannot ("read", file, "it is empty or cut short");
