@@ -12,53 +12,56 @@ constexpr int ctrlAndAlt = juce::ModifierKeys::ctrlModifier | juce::ModifierKeys
 
 ControlDeactivator::ControlDeactivator (juce::Component& panel, ParameterRouter& routerToTell)
     : router (routerToTell),
-      watcher (panel, [this] (bool isShowing) { run (isShowing); })
+      watcher (panel, [this] (bool) { reactivateControls(); })
 {
 }
 
 ControlDeactivator::~ControlDeactivator()
 {
-    run (false);
+    stopTimer();
+    reactivateControls();
+
+    for (auto* knob : knobs)
+        knob->removeMouseListener (this);
 }
 
 void ControlDeactivator::watch (const Knobs& more)
 {
-    knobs.insert (knobs.end(), more.begin(), more.end());
+    for (auto* knob : more)
+    {
+        knobs.push_back (knob);
+        knob->addMouseListener (this, true);
+    }
 }
 
-void ControlDeactivator::run (bool isShowing)
+void ControlDeactivator::mouseEnter (const juce::MouseEvent&)
 {
-    if (isShowing)
-    {
+    if (! isTimerRunning())
         startTimer (checkIntervalMs);
-        return;
-    }
-
-    stopTimer();
-    reactivateControls();
 }
 
 void ControlDeactivator::timerCallback()
 {
-    deactivateControlOnModifierHover();
-
     // A plug-in seldom has the keyboard's focus, so only the system knows that the keys have come up.
     if (isAnyInactive && ! juce::ComponentPeer::getCurrentModifiersRealtime().testFlags (ctrlAndAlt))
         reactivateControls();
+
+    const auto hovered =
+        std::find_if (knobs.begin(), knobs.end(), [] (auto* knob) { return knob->isMouseOverOrDragging (true); });
+
+    if (hovered != knobs.end())
+        deactivateControlOnModifierHover (**hovered);
+    else if (! isAnyInactive)
+        stopTimer();
 }
 
-void ControlDeactivator::deactivateControlOnModifierHover()
+void ControlDeactivator::deactivateControlOnModifierHover (juce::Slider& knob)
 {
-    if (const auto held = juce::ModifierKeys::getCurrentModifiers(); ! held.isCtrlDown() || ! held.isAltDown())
-        return;
-
-    for (auto* knob : knobs)
+    if (const auto held = juce::ModifierKeys::getCurrentModifiers();
+        held.isCtrlDown() && held.isAltDown() && knob.isMouseOver (true))
     {
-        if (knob->isMouseOver (true))
-        {
-            setActive (*knob, false);
-            isAnyInactive = true;
-        }
+        setActive (knob, false);
+        isAnyInactive = true;
     }
 }
 

@@ -12,7 +12,7 @@ namespace q570
 
     They all come back when both keys are up, or when the panel leaves the screen.
 */
-class ControlDeactivator final : public juce::Timer
+class ControlDeactivator final : public juce::Timer, private juce::MouseListener
 {
 public:
     using Knobs = std::vector<juce::Slider*>;
@@ -23,11 +23,12 @@ public:
     /** The knobs must be named after their parameters, and outlive this object. */
     void watch (const Knobs&);
 
+    /** Runs from the mouse entering a knob until there is nothing left to watch. */
     void timerCallback() override;
 
 private:
-    void run (bool isShowing);
-    void deactivateControlOnModifierHover();
+    void mouseEnter (const juce::MouseEvent&) override;
+    void deactivateControlOnModifierHover (juce::Slider&);
     void reactivateControls();
     void setActive (juce::Slider&, bool active);
 

@@ -13,7 +13,9 @@ void hover (OpenEditor& open, Param param, int keysHeld)
 {
     open.window->holdKeys (keysHeld);
     open.window->moveTo (open.slider (param));
-    open.find<PluginGUI>().getDeactivator().timerCallback();
+
+    if (auto& deactivator = open.find<PluginGUI>().getDeactivator(); deactivator.isTimerRunning())
+        deactivator.timerCallback();
 }
 
 bool isActive (OpenEditor& open, Param param)
@@ -71,6 +73,7 @@ TEST (PluginGUI, HoldsKnobsInactiveFromCtrlAndAltUntilBothAreUp)
 
     hover (open, Param::input, 0);
     expectAll (true);
+    EXPECT_FALSE (open.find<PluginGUI>().getDeactivator().isTimerRunning());
 }
 
 TEST (PluginGUI, GivesInactiveKnobsBackWhenTheWindowIsHiddenOrClosed)
