@@ -1,7 +1,5 @@
-#include "core/ProcessWideFlags.h"
 #include "editor/window/WindowSize.h"
-#include "tests/editor/support/OpenEditor.h"
-#include "tests/editor/support/Pixels.h"
+#include "tests/editor/support/Looks.h"
 #include "tests/editor/support/TimerClock.h"
 #include "tests/support/application/MessageLoop.h"
 
@@ -300,23 +298,16 @@ TEST (PluginEditor, SpendsNothingOnWhatItDoesNotShow)
 TEST (PluginEditor, FollowsAnotherInstanceIntoColourBlindModeAndOutlivesIt)
 {
     OpenEditor open (mainPanelAndBar, { { Param::dlyOn, 1.0f }, { Param::lowShelfOn, 0.0f } });
-    const auto lamps = { Param::lowShelfOn, Param::loFiOn, Param::dlySpeed };
-
-    const auto lookAt = [&] (Param param) { return snapshot (open.find<juce::Component> (keyOf (param))); };
-    std::vector<juce::Image> usual;
-    std::ranges::transform (lamps, std::back_inserter (usual), lookAt);
-
+    const Looks usual (open, { keys::lowShelfOn, keys::loFiOn, keys::dlySpeed, keys::flange });
     OpenEditor other;
 
-    for (const auto isColourBlind : { true, false })
+    for (const auto* changes : { "xxx-", "----" })
     {
         other.openSettingsMenu();
         chooseFromMenu ("Colorblind mode");
         other.close();
         open.letTimePass();
-
-        for (auto image = usual.begin(); const auto lamp : lamps)
-            EXPECT_EQ (largestDifference (lookAt (lamp), *image++) > 0, isColourBlind) << keyOf (lamp);
+        EXPECT_EQ (usual.getChanges(), changes);
 
         other.open();
     }

@@ -1,5 +1,4 @@
-#include "tests/editor/support/OpenEditor.h"
-#include "tests/editor/support/Pixels.h"
+#include "tests/editor/support/Looks.h"
 
 #include <gtest/gtest.h>
 
@@ -51,25 +50,11 @@ TEST (BarGUI, DimsItsMetalInThruOverEightTicks)
 
 TEST (BarGUI, DarkensWhatIsNotHeardHoweverThatCameAbout)
 {
-    const std::array controls { keys::loFiOn, keys::modulationOn, keys::flange, keys::dlyOn, keys::dlySpeed };
     const Settings allOn { { Param::loFiOn, 1.0f }, { Param::modulationOn, 1.0f }, { Param::flange, 1.0f },
                            { Param::dlyOn, 1.0f },  { Param::tapeMode, 0.0f },     { Param::bypass, 0.0f } };
 
     OpenEditor open (mainPanelAndBar, allOn);
-    std::vector<juce::Image> lit;
-
-    for (const auto* name : controls)
-        lit.push_back (snapshot (open.find<juce::Component> (name)));
-
-    const auto getDarkened = [&]
-    {
-        std::string darkened;
-
-        for (auto image = lit.begin(); const auto* name : controls)
-            darkened += largestDifference (snapshot (open.find<juce::Component> (name)), *image++) > 0 ? 'x' : '-';
-
-        return darkened;
-    };
+    const Looks lit (open, { keys::loFiOn, keys::modulationOn, keys::flange, keys::dlyOn, keys::dlySpeed });
 
     const std::pair<Settings, const char*> cases[] { { thru, "xxxxx" },
                                                      { { { Param::bypass, 1.0f } }, "xxxxx" },
@@ -81,11 +66,11 @@ TEST (BarGUI, DarkensWhatIsNotHeardHoweverThatCameAbout)
     for (const auto& [settings, darkened] : cases)
     {
         open.track.set (allOn + settings);
-        EXPECT_EQ (getDarkened(), darkened);
+        EXPECT_EQ (lit.getChanges(), darkened);
 
         open.close();
         open.open();
-        EXPECT_EQ (getDarkened(), darkened) << "after opening";
+        EXPECT_EQ (lit.getChanges(), darkened) << "after opening";
     }
 }
 

@@ -1,5 +1,4 @@
-#include "tests/editor/support/OpenEditor.h"
-#include "tests/editor/support/Pixels.h"
+#include "tests/editor/support/Looks.h"
 #include "tests/support/application/MessageLoop.h"
 
 #include <gtest/gtest.h>
@@ -66,27 +65,18 @@ TEST (MainGUI, ShowsAnOrangeLampOverAKnobAtZero)
 
 TEST (MainGUI, DarkensWhatIsNotHeard)
 {
-    const std::array controls { keys::tapeFormula, keys::tapeSpeed, keys::link, keys::lowShelfOn, keys::biasHiOn };
+    OpenEditor open;
+    const Looks lit (open, { keys::tapeFormula, keys::tapeSpeed, keys::link, keys::lowShelfOn, keys::biasHiOn });
 
-    const auto darkenedBy = [&] (const Settings& settings)
-    {
-        OpenEditor open;
-        std::string darkened;
-        std::vector<juce::Image> before;
+    open.track.set (thru);
+    EXPECT_EQ (lit.getChanges(), "xx---");
 
-        for (const auto* name : controls)
-            before.push_back (snapshot (open.find<juce::Component> (name)));
+    const Looks tapeModeInThru (open, { keys::tapeMode });
+    open.track.set (Param::bypass, 1.0f);
+    EXPECT_EQ (tapeModeInThru.getChanges(), "x");
 
-        open.track.set (settings);
-
-        for (auto image = before.begin(); const auto* name : controls)
-            darkened += largestDifference (snapshot (open.find<juce::Component> (name)), *image++) > 0 ? 'x' : '-';
-
-        return darkened;
-    };
-
-    EXPECT_EQ (darkenedBy (thru), "xx---");
-    EXPECT_EQ (darkenedBy ({ { Param::bypass, 1.0f } }), "xxxxx");
+    open.track.set (Param::tapeMode, 0.0f);
+    EXPECT_EQ (lit.getChanges(), "xxxxx");
 }
 
 TEST (MainGUI, PutsTheMeterLightsOutInBypass)
