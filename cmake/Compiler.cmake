@@ -15,6 +15,12 @@ if(Q570_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# Nothing here traps on a floating-point exception. Knowing that changes no result, and lets GCC
+# vectorise a loop that chooses between two values.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(q570_vectorise -fno-trapping-math)
+endif()
+
 if(MSVC)
     set(q570_warnings /W4 $<$<BOOL:${Q570_WARNINGS_AS_ERRORS}>:/WX>)
 else()
@@ -33,7 +39,7 @@ function(q570_add_sources target)
     endforeach()
 
     target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
-    target_compile_options(${target} PRIVATE ${q570_warnings})
+    target_compile_options(${target} PRIVATE ${q570_warnings} ${q570_vectorise})
 endfunction()
 
 # Reading JUCE's headers is most of the work of compiling one of our sources.

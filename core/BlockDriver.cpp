@@ -13,7 +13,8 @@ template <typename Sample>
 double admit (Sample sample) noexcept
 {
     constexpr Sample limit = 1000;
-    return std::isfinite (sample) ? std::clamp (sample, -limit, limit) : 0.0;
+    const auto limited = std::min (std::max (sample, -limit), limit);
+    return std::isfinite (sample) ? limited : Sample { 0 };
 }
 } // namespace
 
@@ -139,7 +140,7 @@ void BlockDriver::processWithMeters (juce::AudioBuffer<double>& block) noexcept
     }
 
     // The engine runs on, so that its echoes die away and its meters fall.
-    silence.setSize (block.getNumChannels(), block.getNumSamples(), false, false, true);
+    shapeLike (silence, block);
     silence.clear();
     processEngine (silence);
     keepUpLatency (block);

@@ -78,10 +78,18 @@ void Engine::setOutputGain (float decibels) noexcept
 
 void Engine::processMainChain (juce::AudioBuffer<double>& io, const InputTap& inputTap) noexcept
 {
-    auto& block = mainDryWet.copyToWet (io);
-    const auto onTape = applied.mode == TapeMode::tape;
+    delay.advanceBlend (io.getNumSamples());
+    mainDryWet.process (io, [&] (juce::AudioBuffer<double>& block) { processWet (block, inputTap); });
 
-    delay.advanceBlend (block.getNumSamples());
+    if (applied.mode == TapeMode::tape)
+        io.applyGain (fadeGain);
+
+    if (polarityFlipped)
+        invertPolarity (io);
+}
+
+void Engine::processWet (juce::AudioBuffer<double>& block, const InputTap& inputTap) noexcept
+{
     inputGain.process (block);
     shelves.processAt (ToneShelves::Position::pre, block);
 
@@ -90,19 +98,12 @@ void Engine::processMainChain (juce::AudioBuffer<double>& io, const InputTap& in
 
     thruDelay.write (block);
 
-    if (onTape)
+    if (applied.mode == TapeMode::tape)
         processTape (block);
     else
         processThru (block);
 
     outputGain.process (block);
-    mainDryWet.mixInto (io);
-
-    if (onTape)
-        io.applyGain (fadeGain);
-
-    if (polarityFlipped)
-        invertPolarity (io);
 }
 
 void Engine::processTape (juce::AudioBuffer<double>& block) noexcept
@@ -156,7 +157,7 @@ void Engine::processCrosstalk (juce::AudioBuffer<double>& block) noexcept
 {
     parallelSaturation.processParallelSaturation (block);
 
-    if (isOn (VoicingSlot::lowEndOn))
+    if (isOn (VoicingSlot::lowEndOn) && lowEnd.isAudible())
         lowEnd.processLowEndStage (block);
 }
 

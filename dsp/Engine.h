@@ -80,6 +80,7 @@ public:
     void processMainChain (juce::AudioBuffer<double>&, const InputTap& = {}) noexcept;
 
 private:
+    void processWet (juce::AudioBuffer<double>&, const InputTap&) noexcept;
     void processTape (juce::AudioBuffer<double>&) noexcept;
     void processThru (juce::AudioBuffer<double>&) noexcept;
     void processCrosstalk (juce::AudioBuffer<double>&) noexcept;

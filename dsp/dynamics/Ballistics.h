@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/util/Frame.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -38,10 +40,14 @@ public:
     void setNominalAttack (double ms) noexcept { attack = { ms, nominalTimeFactor }; }
     void setNominalRelease (double ms) noexcept { release = { ms, nominalTimeFactor }; }
 
-    /** The value that follows `state`, one sample on towards `input`. */
-    double follow (double state, double input) const noexcept
+    /** The value that follows `state`, one sample on towards `input`, for a number or a `Frame`. */
+    template <typename Value>
+    Value follow (Value state, Value input) const noexcept
     {
-        return input + (input > state ? attack : release).coefficient * (state - input);
+        // Without a branch: everything takes the attack, and what is falling is held back by the difference.
+        const auto excess = state - input;
+        const auto falling = positivePart (excess);
+        return (input + excess * attack.coefficient) + falling * (release.coefficient - attack.coefficient);
     }
 
 private:

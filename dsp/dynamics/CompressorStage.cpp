@@ -29,7 +29,7 @@ void CompressorStage::prepare (const juce::dsp::ProcessSpec& spec) noexcept
 
 void CompressorStage::reset() noexcept
 {
-    detectorState.fill (0.0);
+    detectorState = 0.0;
 }
 
 void CompressorStage::setThreshold (double dB) noexcept
@@ -79,6 +79,7 @@ void CompressorStage::updateParameters() noexcept
     thresholdLinear = juce::Decibels::decibelsToGain (threshold, lowestThresholdDb);
     thresholdInverse = 1.0 / thresholdLinear;
     ratioInverse = 1.0 / ratio;
+    idleBelow = mode == Mode::compressor ? std::min (dbToGain (threshold - knee / 2.0), thresholdLinear) : 0.0;
     ballistics.setAttack (attack);
     ballistics.setRelease (release);
 }
@@ -102,7 +103,10 @@ void CompressorStage::updateAutomaticTimes (std::span<const double> monoKey) noe
 
 double CompressorStage::processSample (int channel, double key, double input) noexcept
 {
-    const auto level = detectLevel (channel, key);
+    const auto state = ballistics.follow (channelOf (detectorState, channel), rectify (key, levelType));
+    setChannel (detectorState, channel, state);
+
+    const auto level = toLevel (state, levelType);
     const auto levelDb = gainToDb (level);
     const auto gain = mode == Mode::expander ? expanderGain (level, levelDb) : compressorGain (level, levelDb);
     const auto gainDb = gainToDb (static_cast<float> (gain));
@@ -114,26 +118,32 @@ double CompressorStage::processSample (int channel, double key, double input) no
     return lastGain * input;
 }
 
-void CompressorStage::processBlock (juce::AudioBuffer<double>& block) noexcept
+size_t CompressorStage::followWhileIdle (int channel, std::span<const double> key) noexcept
 {
-    for (int channel = 0; channel < block.getNumChannels(); ++channel)
-    {
-        for (auto& sample : samplesOf (block, channel))
-        {
-            const auto gain = hardKneeGain (detectLevel (channel, sample), ratioInverse - 1.0);
+    auto state = channelOf (detectorState, channel);
+    size_t count = 0;
 
-            lastGain = static_cast<float> (gain);
-            sample *= gain;
-        }
+    for (; count < key.size(); ++count)
+    {
+        const auto next = ballistics.follow (state, rectify (key[count], levelType));
+        const auto level = toLevel (next, levelType);
+
+        if (level >= idleBelow)
+            break;
+
+        if (! previousLevels.contains (level)) [[unlikely]]
+            varyTimes (gainToDb (level), 0.0f);
+
+        state = next;
     }
+
+    setChannel (detectorState, channel, state);
+    return count;
 }
 
-double CompressorStage::detectLevel (int channel, double key) noexcept
+void CompressorStage::processBlock (juce::AudioBuffer<double>& block) noexcept
 {
-    auto& state = detectorState[static_cast<size_t> (channel)];
-
-    state = ballistics.follow (state, rectify (key, levelType));
-    return toLevel (state, levelType);
+    processFrames (block, block, *this);
 }
 
 bool CompressorStage::isInKnee (double levelDb) const noexcept
@@ -150,11 +160,6 @@ float CompressorStage::kneeInterpolate (float slope) const noexcept
     const auto end = bottom < 0.0f ? std::min (top, 0.0f) : top;
 
     return slope * (static_cast<float> (threshold) - bottom) / (end - bottom);
-}
-
-double CompressorStage::hardKneeGain (double level, double slope) const noexcept
-{
-    return level > thresholdLinear ? std::pow (level * thresholdInverse, slope) : 1.0;
 }
 
 double CompressorStage::compressorGain (double level, double levelDb) const noexcept
@@ -183,8 +188,13 @@ double CompressorStage::expanderGain (double level, double levelDb) const noexce
 void CompressorStage::varyTimes (double levelDb, float gainDb) noexcept
 {
     const auto roundedDb = std::round (levelDb);
-    const auto hasTurned = levelIsRising ? roundedDb < previousLevelDb : roundedDb > previousLevelDb;
+
+    if (roundedDb == previousLevelDb)
+        return;
+
+    const auto hasTurned = levelIsRising == (roundedDb < previousLevelDb);
     previousLevelDb = roundedDb;
+    previousLevels = { dbToGain (roundedDb - 0.5), dbToGain (roundedDb + 0.5) };
 
     if (! hasTurned || levelDb <= variationGateDb)
         return;

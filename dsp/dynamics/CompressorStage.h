@@ -9,7 +9,6 @@
 
 #include <juce_dsp/juce_dsp.h>
 
-#include <array>
 #include <span>
 
 namespace q570
@@ -63,22 +62,42 @@ public:
     /** Returns `input` at the gain that the level of `key` calls for. */
     double processSample (int channel, double key, double input) noexcept;
 
+    /** `processSample` for as long as the gain stays at 1, which leaves the input as it is. Returns how many
+        samples of the key that was. */
+    size_t followWhileIdle (int channel, std::span<const double> key) noexcept;
+
     /** Compresses a block by its own level, with a hard knee and without regard to mode, range or programme. */
     void processBlock (juce::AudioBuffer<double>&) noexcept;
 
-    /** The linear gain of the last sample. */
+    /** One frame of `processBlock`. */
+    Frame tick (Frame input) noexcept
+    {
+        detectorState = ballistics.follow (detectorState, rectify (input, levelType));
+        const auto left = toLevel (channelOf (detectorState, 0), levelType);
+        const auto right = toLevel (channelOf (detectorState, 1), levelType);
+
+        if (std::max (left, right) <= thresholdLinear) [[likely]]
+            return input;
+
+        return input * makeFrame (hardKneeGain (left, ratioInverse - 1.0), hardKneeGain (right, ratioInverse - 1.0));
+    }
+
+    /** The linear gain of the last `processSample`. */
     float getLastGain() const noexcept { return lastGain; }
 
     /** Whether the range held back the reduction in the last `processSample`. */
     bool isRangeLimited() const noexcept { return rangeLimited; }
 
 private:
+    double hardKneeGain (double level, double slope) const noexcept
+    {
+        return level > thresholdLinear ? std::pow (level * thresholdInverse, slope) : 1.0;
+    }
+
     void updateParameters() noexcept;
-    double detectLevel (int channel, double key) noexcept;
 
     bool isInKnee (double levelDb) const noexcept;
     float kneeInterpolate (float slope) const noexcept;
-    double hardKneeGain (double level, double slope) const noexcept;
     double compressorGain (double level, double levelDb) const noexcept;
     double expanderGain (double level, double levelDb) const noexcept;
 
@@ -86,11 +105,11 @@ private:
 
     Mode mode = Mode::compressor;
     double threshold = 0.0, ratio = 1.0, attack = 1.0, release = 100.0, knee = 0.0, range = 50.0;
-    double thresholdLinear = 1.0, thresholdInverse = 1.0, ratioInverse = 1.0;
+    double thresholdLinear = 1.0, thresholdInverse = 1.0, ratioInverse = 1.0, idleBelow = 1.0;
 
     LevelType levelType = LevelType::peak;
     Ballistics ballistics { 100.0f };
-    std::array<double, maxChannels> detectorState {};
+    Frame detectorState = 0.0;
 
     bool autoAttack = false, autoRelease = false;
     float attackScale = 0.9f, releaseScale = 0.9f;
@@ -100,6 +119,7 @@ private:
     bool programDependentAttack = false, programDependentRelease = false;
     bool levelIsRising = false;
     double previousLevelDb = -999.0;
+    juce::Range<double> previousLevels; ///< The linear levels that round to `previousLevelDb`.
     RandomSource random;
 
     float lastGain = 0.0f;

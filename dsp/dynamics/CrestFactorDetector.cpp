@@ -32,27 +32,25 @@ void CrestFactorDetector::process (std::span<const double> samples) noexcept
     if (meanSquare == 0.0)
         meanSquare = samples.front();
 
-    auto attackSum = 0.0, releaseSum = 0.0;
+    auto peak = peakSquare, mean = meanSquare, inverseCrestSum = 0.0;
 
     for (const auto sample : samples)
     {
         const auto square = sample * sample;
 
-        meanSquare = meanSquare * coefficient + oneMinusCoefficient * square;
-        peakSquare = std::max (peakSquare * coefficient + oneMinusCoefficient * square, square);
+        mean = mean * coefficient + oneMinusCoefficient * square;
+        peak = std::max (peak * coefficient + oneMinusCoefficient * square, square);
 
-        // Silence makes this 0 / 0, which fails the test too.
-        if (const auto crestSquared = peakSquare / meanSquare; crestSquared > 0.0)
-        {
-            const auto attack = 2.0 * attackConstant / crestSquared;
-
-            attackSum += attack;
-            releaseSum += 2.0 * releaseConstant / crestSquared - attack;
-        }
+        if (std::min (peak, mean) > 0.0)
+            inverseCrestSum += mean / peak;
     }
 
-    averageAttack = attackSum / static_cast<double> (samples.size());
-    averageRelease = releaseSum / static_cast<double> (samples.size());
+    peakSquare = peak;
+    meanSquare = mean;
+
+    const auto share = 2.0 * inverseCrestSum / static_cast<double> (samples.size());
+    averageAttack = share * attackConstant;
+    averageRelease = share * releaseConstant - averageAttack;
 }
 
 } // namespace q570

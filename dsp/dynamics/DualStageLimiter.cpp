@@ -28,8 +28,7 @@ void DualStageLimiter::reset() noexcept
 
 void DualStageLimiter::process (juce::AudioBuffer<double>& block) noexcept
 {
-    firstStage.processBlock (block);
-    secondStage.processBlock (block);
+    processFrames (block, block, firstStage, secondStage);
 }
 
 } // namespace q570

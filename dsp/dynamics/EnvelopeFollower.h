@@ -8,33 +8,30 @@
 namespace q570
 {
 
-/** Follows the level of one channel. By default it is an RMS detector with 1 ms of attack and 100 ms of release. */
+/** Follows the level of one channel or two. By default it is an RMS detector with 1 ms of attack, 100 ms of release. */
 class EnvelopeFollower
 {
 public:
     void prepare (const juce::dsp::ProcessSpec& spec) noexcept
     {
         ballistics.setSampleRate (spec.sampleRate);
-        state = 0.0f;
+        state = 0.0;
     }
 
     void setAttack (double ms) noexcept { ballistics.setAttack (ms); }
     void setRelease (double ms) noexcept { ballistics.setRelease (ms); }
     void setLevelType (LevelType type) noexcept { levelType = type; }
 
-    /** Returns the linear level. */
-    double processSample (double input) noexcept
-    {
-        const auto next = ballistics.follow (state, rectify (input, levelType));
+    /** Returns the linear level of a single channel. */
+    double processSample (double input) noexcept { return toLevel (channelOf (tick (input), 0), levelType); }
 
-        state = static_cast<float> (next);
-        return toLevel (next, levelType);
-    }
+    /** Returns what is followed, which for an RMS detector is the square of the level. */
+    Frame tick (Frame input) noexcept { return state = ballistics.follow (state, rectify (input, levelType)); }
 
 private:
     Ballistics ballistics { 1000.0f };
     LevelType levelType = LevelType::rms;
-    float state = 0.0f;
+    Frame state = 0.0;
 };
 
 } // namespace q570

@@ -1,29 +1,42 @@
 #include "dsp/dynamics/LevelCompressor.h"
 
+#include "dsp/util/FastMath.h"
 #include "dsp/util/Levels.h"
+#include "dsp/util/Loops.h"
 
 namespace q570
 {
 
+void LevelCompressor::setKnee (double widthDb) noexcept
+{
+    knee = std::max (static_cast<float> (widthDb), 0.0f);
+    kneeCurvature = knee > 0.0f ? 0.5f / knee : 0.0f;
+}
+
 double LevelCompressor::computeGain (double key) noexcept
 {
-    lastGainChange = gainChangeAt (gainToDb (detector.processSample (key)));
+    lastGainChange = gainChangeAt (static_cast<float> (gainToDb (detector.processSample (key))));
     return dbToGain (lastGainChange);
 }
 
-float LevelCompressor::gainChangeAt (double levelDb) const noexcept
+float LevelCompressor::sumGainChanges (std::span<const double> meanSquares) const noexcept
 {
-    const auto overshoot = static_cast<float> (levelDb - threshold);
-    const auto halfKnee = static_cast<float> (knee) / 2.0f;
-    const auto slope = 1.0f / static_cast<float> (ratio) - 1.0f;
+    constexpr auto floorDb = -100.0f, floorMeanSquare = 1.0e-10f, dbPerDoubling = 3.01029996f;
 
-    if (overshoot <= -halfKnee)
-        return 0.0f;
+    return sumOf (meanSquares,
+                  [&] (double meanSquare)
+                  {
+                      const auto floored = std::max (static_cast<float> (meanSquare), floorMeanSquare);
+                      return std::max (gainChangeAt (dbPerDoubling * fastLog2 (floored)), floorDb);
+                  });
+}
 
-    if (overshoot <= halfKnee)
-        return static_cast<float> (juce::square (overshoot + halfKnee) * (slope / 2.0f) / knee);
+float LevelCompressor::gainChangeAt (float levelDb) const noexcept
+{
+    const auto pastKneeStart = std::max (levelDb - (threshold - knee / 2.0f), 0.0f);
+    const auto inKnee = std::min (pastKneeStart, knee);
 
-    return overshoot * slope;
+    return slope * (inKnee * inKnee * kneeCurvature + (pastKneeStart - inKnee));
 }
 
 } // namespace q570

@@ -7,15 +7,18 @@
 namespace q570
 {
 
-/** One channel of downward compression, keyed by an RMS level, with a quadratic soft knee. */
+/** Downward compression, keyed by an RMS level, with a quadratic soft knee.
+
+    It takes one channel sample by sample, or blocks of two through `getDetector` and `sumGainChanges`.
+ */
 class LevelCompressor
 {
 public:
     void prepare (const juce::dsp::ProcessSpec& spec) noexcept { detector.prepare (spec); }
 
-    void setThreshold (double dB) noexcept { threshold = dB; }
-    void setRatio (double newRatio) noexcept { ratio = newRatio; }
-    void setKnee (double widthDb) noexcept { knee = widthDb; }
+    void setThreshold (double dB) noexcept { threshold = static_cast<float> (dB); }
+    void setRatio (double ratio) noexcept { slope = 1.0f / static_cast<float> (ratio) - 1.0f; }
+    void setKnee (double widthDb) noexcept;
     void setAttack (double ms) noexcept { detector.setAttack (ms); }
     void setRelease (double ms) noexcept { detector.setRelease (ms); }
 
@@ -27,11 +30,17 @@ public:
     /** In dB; negative while compressing. */
     float getLastGainChange() const noexcept { return lastGainChange; }
 
+    /** Turns a key into its mean squares. */
+    EnvelopeFollower& getDetector() noexcept { return detector; }
+
+    /** The gain changes in dB that these mean squares call for, each no deeper than -100, added up. */
+    float sumGainChanges (std::span<const double> meanSquares) const noexcept;
+
 private:
-    float gainChangeAt (double levelDb) const noexcept;
+    float gainChangeAt (float levelDb) const noexcept;
 
     EnvelopeFollower detector;
-    double threshold = 0.0, ratio = 1.0, knee = 0.0;
+    float threshold = 0.0f, slope = 0.0f, knee = 0.0f, kneeCurvature = 0.0f;
     float lastGainChange = 0.0f;
 };
 

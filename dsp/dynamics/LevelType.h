@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/util/Frame.h"
+
 #include <cmath>
 
 namespace q570
@@ -15,6 +17,11 @@ enum class LevelType
 inline double rectify (double sample, LevelType type) noexcept
 {
     return type == LevelType::rms ? sample * sample : std::abs (sample);
+}
+
+inline Frame rectify (Frame frame, LevelType type) noexcept
+{
+    return type == LevelType::rms ? frame * frame : Frame::abs (frame);
 }
 
 /** Turns a smoothed result of `rectify` into a linear level. */

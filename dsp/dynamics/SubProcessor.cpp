@@ -14,7 +14,7 @@ constexpr float meterReleaseMs = 600.0f, meterHoldMs = 10.0f;
 void SubProcessor::prepare (const juce::dsp::ProcessSpec& spec)
 {
     bandFilter.prepare (spec);
-    allocateBlock (filteredKey, spec);
+    allocateBlock (meanSquares, spec);
 
     for (auto* filter : { &sideChainLowPass, &sideChainHighPass })
     {
@@ -22,8 +22,7 @@ void SubProcessor::prepare (const juce::dsp::ProcessSpec& spec)
         filter->setQ (sideChainQ);
     }
 
-    for (auto& detector : detectors)
-        detector.prepare (spec);
+    compressor.prepare (spec);
 
     bandGainMeter.setReleaseTime (meterReleaseMs);
     bandGainMeter.setHoldInterval (meterHoldMs);
@@ -45,11 +44,11 @@ void SubProcessor::setParameter (Setting setting, float value) noexcept
         case Setting::frequency: bandFilter.setFrequency (value); break;
         case Setting::q: bandFilter.setQ (value); break;
         case Setting::dynamicMode: addsGainChange = value == 1.0f; break;
-        case Setting::threshold: setOnDetectors (&LevelCompressor::setThreshold, value); break;
-        case Setting::attack: setOnDetectors (&LevelCompressor::setAttack, value); break;
-        case Setting::release: setOnDetectors (&LevelCompressor::setRelease, value); break;
-        case Setting::ratio: setOnDetectors (&LevelCompressor::setRatio, value); break;
-        case Setting::knee: setOnDetectors (&LevelCompressor::setKnee, value); break;
+        case Setting::threshold: compressor.setThreshold (value); break;
+        case Setting::attack: compressor.setAttack (value); break;
+        case Setting::release: compressor.setRelease (value); break;
+        case Setting::ratio: compressor.setRatio (value); break;
+        case Setting::knee: compressor.setKnee (value); break;
         case Setting::sideChainLowPass: sideChainLowPass.setFrequency (value); break;
         case Setting::sideChainHighPass: sideChainHighPass.setFrequency (value); break;
         case Setting::solo: solo = value != 0.0f; break;
@@ -63,45 +62,59 @@ void SubProcessor::setParameter (Setting setting, float value) noexcept
 
 void SubProcessor::process (juce::AudioBuffer<double>& main, const juce::AudioBuffer<double>& key) noexcept
 {
-    copyBlock (filteredKey, key);
-    sideChainLowPass.process (filteredKey);
-    sideChainHighPass.process (filteredKey);
-    measureDetectorLevels (filteredKey);
+    FilterCascade cascade (main);
+    addTo (cascade, key);
+}
 
-    updateGainMeter (main);
-    bandFilter.setGain (dynamicGain (0), dynamicGain (1));
-    bandFilter.process (main);
+void SubProcessor::addTo (FilterCascade& cascade, const juce::AudioBuffer<double>& key) noexcept
+{
+    auto& lowPass = sideChainLowPass.beginBlock();
+    auto& highPass = sideChainHighPass.beginBlock();
 
     if (solo)
-        copyBlock (main, filteredKey);
+    {
+        // Copies, because the detector's pass is still to come.
+        auto soloLowPass = lowPass, soloHighPass = highPass;
+        auto& main = cascade.flush();
+        copyBlock (main, key);
+        processFrames (main, main, soloLowPass, soloHighPass);
+    }
+
+    measureDetectorLevels (key, lowPass, highPass);
+    updateGainMeter (cascade.peek());
+    bandFilter.setGain (dynamicGain (0), dynamicGain (1));
+
+    if (solo)
+        bandFilter.skipBlock();
+    else
+        bandFilter.addTo (cascade);
 }
 
-void SubProcessor::measureDetectorLevels (const juce::AudioBuffer<double>& key) noexcept
+void SubProcessor::measureDetectorLevels (const juce::AudioBuffer<double>& key,
+                                          StereoBiquad& lowPass,
+                                          StereoBiquad& highPass) noexcept
 {
+    shapeLike (meanSquares, key);
+    processFrames (key, meanSquares, lowPass, highPass, compressor.getDetector());
+    lowPass.snapToZero();
+    highPass.snapToZero();
+
     for (int channel = 0; channel < maxChannels; ++channel)
     {
-        const auto side = static_cast<size_t> (channel);
-        auto sum = 0.0;
-
-        if (channel < key.getNumChannels())
-            for (const auto sample : samplesOf (key, channel))
-                sum += gainToDb (detectors[side].computeGain (sample));
+        auto& average = averageGainChange[static_cast<size_t> (channel)];
+        const auto sum =
+            channel < key.getNumChannels() ? compressor.sumGainChanges (samplesOf (meanSquares, channel)) : 0.0f;
 
         // The last block's average weighs as one more sample.
-        averageGainChange[side] = (sum + averageGainChange[side]) / (key.getNumSamples() + 1);
+        average = (sum + average) / (key.getNumSamples() + 1);
     }
-}
-
-void SubProcessor::setOnDetectors (void (LevelCompressor::*setter) (double), float value) noexcept
-{
-    for (auto& detector : detectors)
-        (detector.*setter) (value);
 }
 
 void SubProcessor::updateGainMeter (const juce::AudioBuffer<double>& main) noexcept
 {
     const auto numSamples = main.getNumSamples();
-    const auto rightIsSilent = main.getNumChannels() > 1 && main.getMagnitude (1, 0, numSamples) == 0.0;
+    const auto isZero = [] (double sample) { return sample == 0.0; };
+    const auto rightIsSilent = main.getNumChannels() > 1 && std::ranges::all_of (samplesOf (main, 1), isZero);
     const auto leftDb = gainToDb (bandFilter.getGain (0));
 
     bandGainMeter.push (rightIsSilent ? (leftDb + gainToDb (bandFilter.getGain (1))) / 2.0f : leftDb, numSamples);

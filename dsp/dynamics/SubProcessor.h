@@ -45,24 +45,26 @@ public:
     /** Filters `main` in place. `key` has the same length. */
     void process (juce::AudioBuffer<double>& main, const juce::AudioBuffer<double>& key) noexcept;
 
-    /** Runs the detectors alone, over a key that is already filtered. */
-    void measureDetectorLevels (const juce::AudioBuffer<double>& key) noexcept;
+    /** `process`, as one of several filters in series. */
+    void addTo (FilterCascade&, const juce::AudioBuffer<double>& key) noexcept;
 
     /** The band's gain in dB, static and dynamic together, with its peaks held for a display. */
     double getGainMeter() const noexcept { return bandGainMeter.getValue(); }
     void resetGainMeter() noexcept { bandGainMeter.reset(); }
 
 private:
-    void setOnDetectors (void (LevelCompressor::*setter) (double), float value) noexcept;
+    void measureDetectorLevels (const juce::AudioBuffer<double>& key,
+                                StereoBiquad& lowPass,
+                                StereoBiquad& highPass) noexcept;
     void updateGainMeter (const juce::AudioBuffer<double>& main) noexcept;
     float dynamicGain (size_t channel) const noexcept;
 
     MultiModeFilter bandFilter { FilterType::peak };
     MultiModeFilter sideChainLowPass { FilterType::lowPass };
     MultiModeFilter sideChainHighPass { FilterType::highPass };
-    juce::AudioBuffer<double> filteredKey;
+    juce::AudioBuffer<double> meanSquares;
 
-    std::array<LevelCompressor, maxChannels> detectors;
+    LevelCompressor compressor;
     std::array<double, maxChannels> averageGainChange {};
     PeakHolder bandGainMeter;
 

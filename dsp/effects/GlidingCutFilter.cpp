@@ -12,27 +12,17 @@ void GlidingCutFilter::prepare (const juce::dsp::ProcessSpec& spec)
     sampleRate = spec.sampleRate;
     cutoffSmoother.prepare (spec);
     cutoffSmoother.setCurrentValue (startHz);
-
-    // The filters size their state from the order of the coefficients that they find.
-    tuneTo (startHz);
-    filter.prepare (spec);
+    clear();
 }
 
-void GlidingCutFilter::process (juce::AudioBuffer<double>& buffer) noexcept
-{
-    tuneTo (cutoffSmoother.getNextValue (cutoffHz));
-
-    juce::dsp::AudioBlock<double> block { buffer };
-    filter.process (juce::dsp::ProcessContextReplacing<double> { block });
-}
-
-void GlidingCutFilter::tuneTo (double frequencyHz) noexcept
+void GlidingCutFilter::addTo (FilterCascade& cascade) noexcept
 {
     using Designs = juce::dsp::IIR::ArrayCoefficients<double>;
+    const auto hz = std::min (std::max (cutoffSmoother.getNextValue (cutoffHz), 1.0), 0.45 * sampleRate);
 
-    const auto limitedHz = std::min (std::max (frequencyHz, 1.0), 0.45 * sampleRate);
-    *filter.state = type == Type::lowPass ? Designs::makeLowPass (sampleRate, limitedHz)
-                                          : Designs::makeHighPass (sampleRate, limitedHz);
+    filter.setCoefficients (type == Type::lowPass ? Designs::makeLowPass (sampleRate, hz)
+                                                  : Designs::makeHighPass (sampleRate, hz));
+    cascade.add (filter);
 }
 
 } // namespace q570

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/filters/FilterCascade.h"
 #include "dsp/util/MSmoother.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -27,16 +28,15 @@ public:
 
     void skipSmoothing() noexcept { cutoffSmoother.setCurrentValue (cutoffHz); }
     void clear() noexcept { filter.reset(); }
-    void process (juce::AudioBuffer<double>&) noexcept;
+    /** Takes this block's step of the glide, and filters the cascade's block. */
+    void addTo (FilterCascade&) noexcept;
 
 private:
-    void tuneTo (double frequencyHz) noexcept;
-
     const Type type;
     double cutoffHz;
     double sampleRate = 44100.0;
     MSmoother cutoffSmoother { 0.1 };
-    juce::dsp::ProcessorDuplicator<juce::dsp::IIR::Filter<double>, juce::dsp::IIR::Coefficients<double>> filter;
+    StereoBiquad filter;
 };
 
 } // namespace q570

@@ -1,5 +1,6 @@
 #include "dsp/effects/HissGenerator.h"
 
+#include "dsp/filters/FilterCascade.h"
 #include "dsp/util/DesignFrequency.h"
 #include "dsp/util/Levels.h"
 
@@ -33,51 +34,47 @@ constexpr Band formulaBand { Designs::makeHighShelf, 2000.0, 0.707f, 0.15f };
 
 constexpr double noiseGain = 4.6773514e-4f; // -66.6 dB
 
-void prepareFilter (juce::dsp::IIR::Filter<double>& filter, const Band& band, double sampleRate)
+void prepareFilter (StereoBiquad& filter, const Band& band, double sampleRate)
 {
     const auto frequencyHz = holdBelowNyquist (band.frequencyHz, sampleRate);
-    *filter.coefficients = band.design (sampleRate, frequencyHz, band.q, std::pow (10.0f, band.gainExponent));
+    filter.setCoefficients (band.design (sampleRate, frequencyHz, band.q, std::pow (10.0f, band.gainExponent)));
     filter.reset();
 }
 
 } // namespace
 
 HissGenerator::HissGenerator (stk::DSPContext& context, RandomSource random)
-    : channels { Channel { context, random.fork() }, Channel { context, random.fork() } }
+    : noises { stk::Noise { context, random.fork() }, stk::Noise { context, random.fork() } }
 {
 }
 
 void HissGenerator::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    for (auto& channel : channels)
-    {
-        for (size_t i = 0; i < spectrumBands.size(); ++i)
-            prepareFilter (channel.spectrum[i], spectrumBands[i], spec.sampleRate);
+    allocateBlock (hiss, spec);
 
-        prepareFilter (channel.formulaShelf, formulaBand, spec.sampleRate);
-    }
+    for (size_t i = 0; i < spectrumBands.size(); ++i)
+        prepareFilter (spectrum[i], spectrumBands[i], spec.sampleRate);
+
+    prepareFilter (formulaShelf, formulaBand, spec.sampleRate);
 }
 
 void HissGenerator::process (juce::AudioBuffer<double>& block) noexcept
 {
-    const auto gain = dbToGain (level * 65.0 / 100.0 - 50.0);
+    shapeLike (hiss, block);
 
-    for (int channel = 0; channel < std::min (block.getNumChannels(), maxChannels); ++channel)
-        for (auto& sample : samplesOf (block, channel))
-            sample += gain * nextSample (channels[static_cast<size_t> (channel)]);
-}
+    for (int channel = 0; channel < block.getNumChannels(); ++channel)
+        for (auto& sample : samplesOf (hiss, channel))
+            sample = positivePart (noises[static_cast<size_t> (channel)].tick() * noiseGain);
 
-double HissGenerator::nextSample (Channel& channel) const noexcept
-{
-    auto hiss = std::max (channel.noise.tick() * noiseGain, 0.0);
+    FilterCascade cascade (hiss);
 
-    for (auto& filter : channel.spectrum)
-        hiss = filter.processSample (hiss);
+    for (auto& filter : spectrum)
+        cascade.add (filter);
 
     if (brighter)
-        hiss = channel.formulaShelf.processSample (hiss);
+        cascade.add (formulaShelf);
 
-    return hiss * formulaGain;
+    addBlock (block, cascade.flush(), formulaGain * dbToGain (level * 65.0 / 100.0 - 50.0));
 }
 
 } // namespace q570

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/filters/StereoBiquad.h"
 #include "dsp/stk/Noise.h"
 #include "dsp/util/Buffers.h"
 #include "dsp/util/RandomSource.h"
@@ -31,18 +32,10 @@ public:
     void process (juce::AudioBuffer<double>&) noexcept;
 
 private:
-    struct Channel
-    {
-        Channel (stk::DSPContext& context, RandomSource random) : noise (context, random) {}
-
-        stk::Noise noise;
-        std::array<juce::dsp::IIR::Filter<double>, 4> spectrum;
-        juce::dsp::IIR::Filter<double> formulaShelf;
-    };
-
-    double nextSample (Channel&) const noexcept;
-
-    std::array<Channel, maxChannels> channels;
+    std::array<stk::Noise, maxChannels> noises;
+    std::array<StereoBiquad, 4> spectrum;
+    StereoBiquad formulaShelf;
+    juce::AudioBuffer<double> hiss;
     double level = 0.0;
     double formulaGain = 0.0;
     bool brighter = false;

@@ -1,5 +1,8 @@
 #include "dsp/effects/TapeEchoCore.h"
 
+#include "dsp/util/FastMath.h"
+#include "dsp/util/Loops.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,43 +13,30 @@ namespace
 {
 
 constexpr double longestDelaySeconds = 0.2;
-constexpr double depthRampSeconds = 0.05;
+constexpr double rampSeconds = 0.05;
 
 /** Rounds the swing off above about 5.8 Hz at 44.1 kHz. */
 constexpr float glideAmount = 17.0f;
 
-double lfoShape (double phase) noexcept
-{
-    return std::sin (phase);
-}
-
 } // namespace
-
-TapeEchoCore::TapeEchoCore() : lfo (lfoShape) {}
 
 void TapeEchoCore::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    for (auto& delay : delays)
-    {
-        delay.prepare (spec, longestDelaySeconds);
-        delay.setGlideAmount (glideAmount);
-    }
-
+    delay.prepare (spec, longestDelaySeconds);
+    delay.setGlideAmount (glideAmount);
     mixer.prepare (spec);
-    lfo.prepare (spec);
-    depthRamp.reset (spec.sampleRate, depthRampSeconds);
+    radiansPerHz = juce::MathConstants<double>::twoPi / spec.sampleRate;
+    rateRamp.reset (spec.sampleRate, rampSeconds);
+    depthRamp.reset (spec.sampleRate, rampSeconds);
     updateParameters();
     reset();
 }
 
 void TapeEchoCore::reset() noexcept
 {
-    for (auto& delay : delays)
-        delay.clear();
-
-    lfo.reset();
-    mixer.reset();
-    depthRamp.setCurrentAndTargetValue (depthRamp.getTargetValue());
+    delay.clear();
+    lfoPhase = 0.0;
+    skipRamps();
 }
 
 void TapeEchoCore::setRate (double frequencyHz) noexcept
@@ -81,45 +71,64 @@ void TapeEchoCore::setBypass (bool shouldBeBypassed) noexcept
 
 void TapeEchoCore::skipSmoothing() noexcept
 {
-    for (auto& delay : delays)
-    {
-        delay.setDelayMs (static_cast<float> (activeCentreMs()));
-        delay.skipSmoothing();
-    }
+    delay.setDelayMs (static_cast<float> (activeCentreMs()));
+    delay.skipSmoothing();
+    skipRamps();
+}
 
-    lfo.setFrequency (lfo.getFrequency(), true);
-    mixer.reset();
+void TapeEchoCore::skipRamps() noexcept
+{
+    rateRamp.setCurrentAndTargetValue (rateRamp.getTargetValue());
     depthRamp.setCurrentAndTargetValue (depthRamp.getTargetValue());
+    mixer.skipSmoothing();
 }
 
 void TapeEchoCore::process (juce::AudioBuffer<double>& block) noexcept
 {
-    const auto numChannels = std::min (block.getNumChannels(), maxChannels);
-    const auto blockDepth = static_cast<float> (depthRamp.skip (block.getNumSamples()));
-    const auto centre = activeCentreMs();
+    depthRamp.skip (block.getNumSamples());
+    mixer.process (block, [this] (juce::AudioBuffer<double>& wet) { modulate (wet); });
+}
 
-    mixer.pushDrySamples (juce::dsp::AudioBlock<double> { block });
+void TapeEchoCore::modulate (juce::AudioBuffer<double>& block) noexcept
+{
+    const auto left = samplesOf (block, 0), right = samplesOf (block, rightChannelOf (block));
 
-    for (int i = 0; i < block.getNumSamples(); ++i)
+    const auto modulateChunk = [&] (size_t start, size_t length)
     {
-        const auto swingMs = static_cast<float> (centre * (lfo.processSample (0.0) * blockDepth));
+        Chunk<float> scratch;
+        const std::span targets { scratch.data(), length };
+        nextDelayTargets (targets);
+        delay.process (left.subspan (start, length), right.subspan (start, length), targets);
+    };
 
-        for (int channel = 0; channel < numChannels; ++channel)
-        {
-            auto& delay = delays[static_cast<size_t> (channel)];
-            delay.setDelayMs (static_cast<float> (swingMs + centre));
-            delay.processSample (*block.getWritePointer (channel, i));
-        }
+    forEachChunk (left.size(), modulateChunk);
+}
+
+void TapeEchoCore::nextDelayTargets (std::span<float> targets) noexcept
+{
+    constexpr auto pi = juce::MathConstants<double>::pi;
+
+    for (auto& angle : targets)
+    {
+        angle = static_cast<float> (lfoPhase - pi);
+        lfoPhase += radiansPerHz * rateRamp.getNextValue();
+
+        if (lfoPhase >= 2.0 * pi) [[unlikely]]
+            lfoPhase -= 2.0 * pi;
     }
 
-    mixer.mixWetSamples (block);
+    const auto centre = activeCentreMs();
+    const auto swing = static_cast<float> (centre * depthRamp.getCurrentValue());
+
+    for (auto& target : targets)
+        target = delay.toSamples (static_cast<float> (centre + swing * fastSin (target)));
 }
 
 void TapeEchoCore::updateParameters() noexcept
 {
-    lfo.setFrequency (bypassed ? 0.0 : rateHz);
+    rateRamp.setTargetValue (bypassed ? 0.0 : rateHz);
     depthRamp.setTargetValue (bypassed ? 0.0 : depth);
-    mixer.setWetMixProportion (bypassed ? 0.0 : mix);
+    mixer.setDryAmount (bypassed ? 1.0f : static_cast<float> (1.0 - mix));
 }
 
 } // namespace q570

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/util/Buffers.h"
+#include "dsp/util/DryWetStage.h"
 #include "dsp/util/GlidingDelayLine.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -14,11 +15,9 @@ namespace q570
 class TapeEchoCore
 {
 public:
-    TapeEchoCore();
-
     void prepare (const juce::dsp::ProcessSpec&);
 
-    /** Empties the delays, restarts the LFO, and ends the ramps of rate, depth and mix. */
+    /** Empties the delay, restarts the LFO, and ends the ramps of rate, depth and mix. */
     void reset() noexcept;
 
     void setRate (double frequencyHz) noexcept;
@@ -31,7 +30,7 @@ public:
     /** The wet proportion: 1 gives pure pitch modulation, and 0.5 a flanger. */
     void setMix (double proportion) noexcept;
 
-    /** Fades to the dry signal, while the LFO stops and the delays glide to nothing. */
+    /** Fades to the dry signal, while the LFO stops and the delay glides to nothing. */
     void setBypass (bool shouldBeBypassed) noexcept;
 
     void skipSmoothing() noexcept;
@@ -40,11 +39,14 @@ public:
 private:
     double activeCentreMs() const noexcept { return bypassed ? 0.0 : centreMs; }
     void updateParameters() noexcept;
+    void skipRamps() noexcept;
+    void modulate (juce::AudioBuffer<double>&) noexcept;
+    void nextDelayTargets (std::span<float> targets) noexcept;
 
-    juce::dsp::Oscillator<double> lfo;
-    juce::SmoothedValue<double> depthRamp;
-    std::array<GlidingDelayLine, maxChannels> delays;
-    juce::dsp::DryWetMixer<double> mixer;
+    double lfoPhase = 0.0, radiansPerHz = 0.0;
+    juce::SmoothedValue<double> rateRamp, depthRamp;
+    GlidingDelayLine delay;
+    DryWetStage mixer;
 
     double rateHz = 1.0;
     double depth = 0.5;

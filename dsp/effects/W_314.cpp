@@ -131,14 +131,20 @@ void W_314::process (juce::AudioBuffer<double>& block) noexcept
 
     inputGain.process (wet);
     processDelays (wet);
-    lowPass.process (wet);
-    highPass.process (wet);
+    limitBand (wet);
     saturator.process (wet);
     outputGain.process (wet);
     clipper.process (wet);
 
     updateDryAmount();
     dryWet.mixInto (block);
+}
+
+void W_314::limitBand (juce::AudioBuffer<double>& wet) noexcept
+{
+    FilterCascade cascade (wet);
+    lowPass.addTo (cascade);
+    highPass.addTo (cascade);
 }
 
 double W_314::offsetInSamples (float seconds) const noexcept
@@ -159,14 +165,13 @@ void W_314::updateDryAmount() noexcept
 
 void W_314::processDelays (juce::AudioBuffer<double>& wet) noexcept
 {
-    for (int index = 0; index < std::min (wet.getNumChannels(), maxChannels); ++index)
-    {
-        auto& channel = channels[static_cast<size_t> (index)];
-        channel.offset.processChannel (wet, index);
+    const auto numChannels = static_cast<size_t> (std::min (wet.getNumChannels(), maxChannels));
+    auto* const* samples = wet.getArrayOfWritePointers();
 
-        for (auto& sample : samplesOf (wet, index))
-            sample = channel.echo.tick (sample);
-    }
+    // Frame by frame, so that one channel can work while the other waits on its recursions.
+    for (int i = 0; i < wet.getNumSamples(); ++i)
+        for (size_t index = 0; index < numChannels; ++index)
+            samples[index][i] = channels[index].echo.tick (channels[index].offset.tick (samples[index][i]));
 }
 
 } // namespace q570

@@ -56,6 +56,8 @@ public:
     /** The wet proportion, from 0 to 1. Only `advanceBlend` moves the blend towards it. */
     void setBlend (float proportion) noexcept { blend.setTargetValue (proportion); }
 
+    bool isAudible() const noexcept { return blend.getCurrentValue() != 0.0 || blend.isSmoothing(); }
+
     /** Call this for every block, whether or not the unit processes it. */
     void advanceBlend (int numSamples) noexcept { blend.skip (numSamples); }
 
@@ -76,6 +78,7 @@ private:
     void updateOffsets() noexcept;
     void updateDryAmount() noexcept;
     void processDelays (juce::AudioBuffer<double>&) noexcept;
+    void limitBand (juce::AudioBuffer<double>&) noexcept;
 
     const float longestOffset;
     double sampleRate = 44100.0;

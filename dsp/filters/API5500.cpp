@@ -29,7 +29,7 @@ void API5500::prepare (const juce::dsp::ProcessSpec& spec) noexcept
     sampleRate = spec.sampleRate;
     gainStepsPerSample = std::max (1, static_cast<int> (sampleRate * gainSecondsPerSample));
     samplesSinceRedraw = 0;
-    states.fill ({});
+    kernel.s1 = kernel.s2 = 0.0;
     updateCoefficients();
 }
 
@@ -56,52 +56,45 @@ void API5500::setGain (double gain) noexcept
     drawGain();
 }
 
-double API5500::processSample (int channel, double input) noexcept
+void API5500::beginBlock (const juce::AudioBuffer<double>& block) noexcept
 {
-    const auto smoothedGain = gainSmoother.skip (gainStepsPerSample);
-    const auto k = useSmoothedGain ? smoothedGain : currentGain;
-
-    auto& [s1, s2] = states[static_cast<size_t> (channel)];
-    const auto high = (input - (g + r) * s1 - s2) * h;
-    const auto band = g * high + s1;
-    const auto low = g * band + s2;
-
-    s1 = g * high + band;
-    s2 = g * band + low;
-
-    switch (type)
-    {
-        case Type::lowPass: return k * low;
-        case Type::highPass: return k * high;
-        case Type::lowShelf: return input + k * low / q;
-        case Type::highShelf: return input + k * high / q;
-        case Type::bandPass: return k * band;
-        case Type::bell: break;
-    }
-
-    return input + k * band / (k < 0.0 ? 3.0 * q : q);
-}
-
-void API5500::process (juce::AudioBuffer<double>& block) noexcept
-{
-    for (int channel = 0; channel < block.getNumChannels(); ++channel)
-        for (auto& sample : samplesOf (block, channel))
-            sample = processSample (channel, sample);
-
-    for (auto& state : states)
-    {
-        juce::dsp::util::snapToZero (state.s1);
-        juce::dsp::util::snapToZero (state.s2);
-    }
-
+    snapToZero (kernel.s1);
+    snapToZero (kernel.s2);
+    advanceGain (block);
+    updateWeights();
     advanceRedrawClock (block.getNumSamples());
 }
 
 void API5500::updateCoefficients() noexcept
 {
-    g = std::tan (std::numbers::pi * holdBelowNyquist (frequency, sampleRate) / sampleRate);
-    r = 1.0 / q;
-    h = 1.0 / (1.0 + r * g + g * g);
+    kernel.g = std::tan (std::numbers::pi * holdBelowNyquist (frequency, sampleRate) / sampleRate);
+    kernel.r = 1.0 / q;
+    kernel.h = 1.0 / (1.0 + kernel.r * kernel.g + kernel.g * kernel.g);
+}
+
+void API5500::updateWeights() noexcept
+{
+    const auto mixesIn = type == Type::lowShelf || type == Type::highShelf || type == Type::bell;
+    const auto cutsBell = type == Type::bell && channelOf (kernel.gain, 0) < 0.0;
+    const auto weight = mixesIn ? 1.0 / (cutsBell ? 3.0 * q : q) : 1.0;
+
+    kernel.inputWeight = mixesIn ? 1.0 : 0.0;
+    kernel.lowWeight = type == Type::lowPass || type == Type::lowShelf ? weight : 0.0;
+    kernel.bandWeight = type == Type::bandPass || type == Type::bell ? weight : 0.0;
+    kernel.highWeight = type == Type::highPass || type == Type::highShelf ? weight : 0.0;
+}
+
+void API5500::advanceGain (const juce::AudioBuffer<double>& block) noexcept
+{
+    for (int channel = 0; channel < std::min (block.getNumChannels(), maxChannels); ++channel)
+    {
+        const auto start = gainSmoother.getCurrentValue();
+        const auto step =
+            (gainSmoother.skip (gainStepsPerSample * block.getNumSamples()) - start) / block.getNumSamples();
+
+        setChannel (kernel.gain, channel, useSmoothedGain ? start : currentGain);
+        setChannel (kernel.gainStep, channel, useSmoothedGain ? step : 0.0);
+    }
 }
 
 void API5500::drawGain() noexcept

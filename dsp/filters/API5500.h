@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/util/Buffers.h"
+#include "dsp/util/Frame.h"
 #include "dsp/util/RandomSource.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -42,23 +43,46 @@ public:
     /** Off by default. When on, the band glides to each gain that is drawn, the first time from 0. */
     void setUseSmoothedGain (bool shouldGlide) noexcept { useSmoothedGain = shouldGlide; }
 
-    double processSample (int channel, double input) noexcept;
-    void process (juce::AudioBuffer<double>&) noexcept;
+    void process (juce::AudioBuffer<double>& block) noexcept { processInSeries (block, *this); }
+
+    template <std::same_as<API5500>... Bands>
+    static void processInSeries (juce::AudioBuffer<double>& block, Bands&... bands) noexcept
+    {
+        (bands.beginBlock (block), ...);
+        processFrames (block, block, bands.kernel...);
+    }
 
 private:
-    struct Integrators
+    /** The state-variable filter, and the mix of its three outputs with its input. */
+    struct Kernel
     {
-        double s1 = 0.0, s2 = 0.0;
+        Frame tick (Frame input) noexcept
+        {
+            const auto high = ((input - s2) - s1 * (g + r)) * h;
+            const auto band = high * g + s1;
+            const auto low = band * g + s2;
+            s1 = high * g + band;
+            s2 = band * g + low;
+            gain += gainStep;
+
+            return input * inputWeight + gain * (low * lowWeight + band * bandWeight + high * highWeight);
+        }
+
+        double g = 0.0, r = 0.0, h = 0.0;
+        double inputWeight = 0.0, lowWeight = 0.0, bandWeight = 0.0, highWeight = 0.0;
+        Frame gain = 0.0, gainStep = 0.0, s1 = 0.0, s2 = 0.0;
     };
 
+    void beginBlock (const juce::AudioBuffer<double>&) noexcept;
     void updateCoefficients() noexcept;
+    void updateWeights() noexcept;
+    void advanceGain (const juce::AudioBuffer<double>&) noexcept;
     void drawGain() noexcept;
     void advanceRedrawClock (int numSamples) noexcept;
 
     Type type = Type::bell;
     double sampleRate = 44100.0, frequency = 1000.0, q = 0.5;
-    double g = 0.0, r = 0.0, h = 0.0;
-    std::array<Integrators, maxChannels> states;
+    Kernel kernel;
 
     double baseGain = 1.0, tolerance = 0.0, currentGain = 1.0;
     bool useSmoothedGain = false;

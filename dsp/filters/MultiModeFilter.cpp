@@ -25,6 +25,11 @@ float rightOrLeft (float left, float right) noexcept
     return right > 0.0f ? right : left;
 }
 
+StereoBiquad::Design asSecondOrder (const std::array<double, 4>& design) noexcept
+{
+    return { design[0], design[1], 0.0, design[2], design[3], 0.0 };
+}
+
 void designBandPair (MultiTopologyBiquad& biquad, double frequency, double q, double gain) noexcept
 {
     biquad.setBand ({ .frequencyHz = std::clamp (frequency, biquad.getMinFrequency(), biquad.getMaxFrequency()),
@@ -54,17 +59,17 @@ void MultiModeFilter::prepare (const juce::dsp::ProcessSpec& spec) noexcept
         side.bandPair.prepare (spec);
 
     resetSmoothers();
-    updateCoefficients();
+    updateEffectiveValues();
+    needsDesign = true;
     reset();
 }
 
 void MultiModeFilter::reset() noexcept
 {
     for (auto& side : sides)
-    {
-        side.section.reset();
         side.bandPair.reset();
-    }
+
+    section.reset();
 }
 
 void MultiModeFilter::skipSmoothing() noexcept
@@ -76,7 +81,7 @@ void MultiModeFilter::skipSmoothing() noexcept
             setting.drift.setCurrentAndTargetValue (setting.drift.getTargetValue());
         });
 
-    updateCoefficients();
+    updateEffectiveValues();
 }
 
 void MultiModeFilter::setFrequency (float leftHz, float rightHz) noexcept
@@ -111,37 +116,67 @@ void MultiModeFilter::setGainDrift (float left, float right) noexcept
 
 void MultiModeFilter::process (juce::AudioBuffer<double>& block) noexcept
 {
-    advanceSmoothers();
+    FilterCascade cascade (block);
+    addTo (cascade);
+}
 
-    if (! bypassed)
+void MultiModeFilter::addTo (FilterCascade& cascade) noexcept
+{
+    if (bypassed || (isFlat() && section.isAtRest()))
     {
-        for (int channel = 0; channel < std::min (block.getNumChannels(), maxChannels); ++channel)
-        {
-            auto& side = sides[static_cast<size_t> (channel)];
-
-            if (type == FilterType::bandPair)
-                side.bandPair.process (0, samplesOf (block, channel));
-            else
-                side.section.process (samplesOf (block, channel));
-        }
+        advanceSmoothers();
     }
+    else if (type == FilterType::bandPair)
+    {
+        auto& block = cascade.flush();
+        beginBlock();
 
-    if (isMoving())
+        for (int channel = 0; channel < std::min (block.getNumChannels(), maxChannels); ++channel)
+            sides[static_cast<size_t> (channel)].bandPair.process (0, samplesOf (block, channel));
+    }
+    else
+    {
+        cascade.add (beginBlock());
+    }
+}
+
+StereoBiquad& MultiModeFilter::beginBlock() noexcept
+{
+    // A step of a glide is heard from the block after the one that made it.
+    if (std::exchange (needsDesign, false))
         updateCoefficients();
+
+    advanceSmoothers();
+    return section;
+}
+
+void MultiModeFilter::skipBlock() noexcept
+{
+    section.reset();
+    advanceSmoothers();
+}
+
+bool MultiModeFilter::isFlat() const noexcept
+{
+    const auto hasGain = type == FilterType::peak || type == FilterType::lowShelf || type == FilterType::highShelf;
+    return hasGain && getGain (0) == 1.0f && getGain (1) == 1.0f;
 }
 
 void MultiModeFilter::setTargets (Setting Side::*setting, float left, float right) noexcept
 {
     (sides[0].*setting).value.setTargetValue (left);
     (sides[1].*setting).value.setTargetValue (rightOrLeft (left, right));
-    updateCoefficients();
+    gliding = true;
 }
 
 void MultiModeFilter::setDriftTargets (Setting Side::*setting, float left, float right) noexcept
 {
     (sides[0].*setting).drift.setTargetValue (left);
     (sides[1].*setting).drift.setTargetValue (rightOrLeft (left, right));
-    updateCoefficients();
+    gliding = true;
+
+    if (! useCurrentDrift)
+        updateEffectiveValues();
 }
 
 void MultiModeFilter::resetSmoothers() noexcept
@@ -158,64 +193,76 @@ void MultiModeFilter::resetSmoothers() noexcept
 
 void MultiModeFilter::advanceSmoothers() noexcept
 {
+    if (! std::exchange (gliding, false))
+        return;
+
     const auto parameterSteps = std::max (1, static_cast<int> (parameterSecondsPerBlock * sampleRate));
     const auto driftSteps = std::max (1, static_cast<int> (driftSecondsPerBlock * sampleRate));
 
     forEachSetting (
-        [=] (Setting& setting)
+        [&] (Setting& setting)
         {
             setting.value.skip (parameterSteps);
             setting.drift.skip (driftSteps);
+            gliding |= setting.value.isSmoothing() || setting.drift.isSmoothing();
         });
+
+    updateEffectiveValues();
 }
 
-bool MultiModeFilter::isMoving() noexcept
+void MultiModeFilter::updateEffectiveValues() noexcept
 {
-    auto moving = false;
+    const auto update = [this] (Setting& setting, float highest = std::numeric_limits<float>::max())
+    {
+        const auto drift = useCurrentDrift ? setting.drift.getCurrentValue() : setting.drift.getTargetValue();
+        const auto effective = std::min (static_cast<float> ((1.0 + drift) * setting.value.getCurrentValue()), highest);
+        needsDesign |= std::exchange (setting.effective, effective) != effective;
+    };
 
-    forEachSetting ([&moving] (const Setting& setting)
-                    { moving |= setting.effective != setting.value.getTargetValue() || setting.drift.isSmoothing(); });
-
-    return moving;
+    for (auto& side : sides)
+    {
+        update (side.frequency, static_cast<float> (maxFrequencyRatio * sampleRate));
+        update (side.q);
+        update (side.gain);
+    }
 }
 
 void MultiModeFilter::updateCoefficients() noexcept
 {
-    forEachSetting (
-        [this] (Setting& setting)
-        {
-            const auto drift = useCurrentDrift ? setting.drift.getCurrentValue() : setting.drift.getTargetValue();
-            setting.effective = static_cast<float> ((1.0 + drift) * setting.value.getCurrentValue());
-        });
-
-    const auto maxFrequency = static_cast<float> (maxFrequencyRatio * sampleRate);
-
-    for (auto& side : sides)
+    if (type == FilterType::bandPair)
     {
-        side.frequency.effective = std::min (side.frequency.effective, maxFrequency);
-        design (side);
+        for (auto& side : sides)
+            designBandPair (side.bandPair, side.frequency.effective, side.q.effective, side.gain.effective);
+    }
+    else if (getFrequency (0) == getFrequency (1) && getQ (0) == getQ (1) && getGain (0) == getGain (1))
+    {
+        section.setCoefficients (design (sides[0]));
+    }
+    else
+    {
+        section.setCoefficients (design (sides[0]), design (sides[1]));
     }
 }
 
-void MultiModeFilter::design (Side& side) const noexcept
+StereoBiquad::Design MultiModeFilter::design (const Side& side) const noexcept
 {
-    using Design = juce::dsp::IIR::ArrayCoefficients<double>;
-
+    using Designs = juce::dsp::IIR::ArrayCoefficients<double>;
     const double hz = side.frequency.effective, q = side.q.effective, gain = side.gain.effective;
-    const auto use = [&side] (const auto& coefficients) { side.section.setCoefficients (coefficients); };
 
     switch (type)
     {
-        case FilterType::firstOrderLowPass: use (Design::makeFirstOrderLowPass (sampleRate, hz)); break;
-        case FilterType::lowPass: use (Design::makeLowPass (sampleRate, hz, q)); break;
-        case FilterType::firstOrderHighPass: use (Design::makeFirstOrderHighPass (sampleRate, hz)); break;
-        case FilterType::highPass: use (Design::makeHighPass (sampleRate, hz, q)); break;
-        case FilterType::peak: use (Design::makePeakFilter (sampleRate, hz, q, std::max (gain, minPeakGain))); break;
-        case FilterType::bandPass: use (Design::makeBandPass (sampleRate, hz, q)); break;
-        case FilterType::bandPair: designBandPair (side.bandPair, hz, q, gain); break;
-        case FilterType::lowShelf: use (Design::makeLowShelf (sampleRate, hz, q, gain)); break;
-        case FilterType::highShelf: use (Design::makeHighShelf (sampleRate, hz, q, gain)); break;
+        case FilterType::firstOrderLowPass: return asSecondOrder (Designs::makeFirstOrderLowPass (sampleRate, hz));
+        case FilterType::lowPass: return Designs::makeLowPass (sampleRate, hz, q);
+        case FilterType::firstOrderHighPass: return asSecondOrder (Designs::makeFirstOrderHighPass (sampleRate, hz));
+        case FilterType::highPass: return Designs::makeHighPass (sampleRate, hz, q);
+        case FilterType::peak: return Designs::makePeakFilter (sampleRate, hz, q, std::max (gain, minPeakGain));
+        case FilterType::bandPass: return Designs::makeBandPass (sampleRate, hz, q);
+        case FilterType::lowShelf: return Designs::makeLowShelf (sampleRate, hz, q, gain);
+        case FilterType::highShelf: return Designs::makeHighShelf (sampleRate, hz, q, gain);
+        case FilterType::bandPair: break;
     }
+
+    return { 1.0, 0.0, 0.0, 1.0, 0.0, 0.0 };
 }
 
 } // namespace q570

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/filters/BiquadSection.h"
+#include "dsp/filters/FilterCascade.h"
 #include "dsp/filters/FilterType.h"
 #include "dsp/filters/MultiTopologyBiquad.h"
 #include "dsp/util/Buffers.h"
@@ -60,7 +60,7 @@ public:
     /** On by default. When off, a new drift applies at once, without its glide. */
     void setUseCurrentDrift (bool shouldGlide) noexcept { useCurrentDrift = shouldGlide; }
 
-    /** The values that the coefficients were last designed with: part-way through a glide, and with the drift. */
+    /** The values that the next block is filtered with: part-way through a glide, and with the drift. */
     float getFrequency (int channel = 0) const noexcept { return sideOf (channel).frequency.effective; }
     float getQ (int channel = 0) const noexcept { return sideOf (channel).q.effective; }
     float getGain (int channel = 0) const noexcept { return sideOf (channel).gain.effective; }
@@ -70,6 +70,16 @@ public:
     bool isBypassed() const noexcept { return bypassed; }
 
     void process (juce::AudioBuffer<double>&) noexcept;
+
+    /** `process`, as one of several filters in series. */
+    void addTo (FilterCascade&) noexcept;
+
+    /** For an owner that runs the biquad itself: moves the glides on, and returns the section for this block.
+        Not for a band pair. */
+    StereoBiquad& beginBlock() noexcept;
+
+    /** Moves the glides on, for a block in which nobody could hear the filter. */
+    void skipBlock() noexcept;
 
 private:
     struct Setting
@@ -82,7 +92,6 @@ private:
     struct Side
     {
         Setting frequency { 100.0f }, q { 0.707f }, gain { 1.0f };
-        BiquadSection section;
         MultiTopologyBiquad bandPair;
     };
 
@@ -95,15 +104,18 @@ private:
     void setDriftTargets (Setting Side::*, float left, float right) noexcept;
     void resetSmoothers() noexcept;
     void advanceSmoothers() noexcept;
-    bool isMoving() noexcept;
+    void updateEffectiveValues() noexcept;
     void updateCoefficients() noexcept;
-    void design (Side&) const noexcept;
+    StereoBiquad::Design design (const Side&) const noexcept;
+    bool isFlat() const noexcept;
 
     FilterType type;
     bool bypassed = false;
     bool useCurrentDrift = true;
     double sampleRate = 44100.0;
     std::array<Side, maxChannels> sides;
+    StereoBiquad section;
+    bool gliding = false, needsDesign = true;
 };
 
 } // namespace q570

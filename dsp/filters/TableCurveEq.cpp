@@ -131,11 +131,17 @@ void TableCurveEq::followMainFilter() noexcept
 
 void TableCurveEq::process (juce::AudioBuffer<double>& block) noexcept
 {
-    fixedFilter.process (block);
-    mainFilter.process (block);
+    FilterCascade cascade (block);
+    addTo (cascade);
+}
+
+void TableCurveEq::addTo (FilterCascade& cascade) noexcept
+{
+    fixedFilter.addTo (cascade);
+    mainFilter.addTo (cascade);
 
     if (gainIndex < 0.0f)
-        compensationFilter.process (block);
+        compensationFilter.addTo (cascade);
 }
 
 } // namespace q570

@@ -40,6 +40,9 @@ public:
 
     void process (juce::AudioBuffer<double>&) noexcept;
 
+    /** `process`, as one of several filters in series. */
+    void addTo (FilterCascade&) noexcept;
+
 private:
     void followMainFilter() noexcept;
 

@@ -192,8 +192,7 @@ void DriveStage::saturate (const juce::dsp::AudioBlock<double>& block) noexcept
         return;
 
     for (size_t channel = 0; channel < block.getNumChannels(); ++channel)
-        for (auto& sample : std::span { block.getChannelPointer (channel), block.getNumSamples() })
-            saturator->processSample (sample, static_cast<int> (channel));
+        saturator->process ({ block.getChannelPointer (channel), block.getNumSamples() }, static_cast<int> (channel));
 }
 
 } // namespace q570

@@ -108,7 +108,10 @@ void DynamicsStage::processDynamics (const juce::AudioBuffer<double>& key, juce:
         const auto keySamples = samplesOf (key, channel);
         const auto samples = samplesOf (main, channel);
 
-        for (size_t i = 0; i < samples.size(); ++i)
+        const auto nextWorkFrom = [&] (size_t i)
+        { return i + compressor.followWhileIdle (channel, keySamples.subspan (i)); };
+
+        for (auto i = nextWorkFrom (0); i < samples.size(); i = nextWorkFrom (i + 1))
         {
             samples[i] = compressor.processSample (channel, keySamples[i], samples[i]);
 

@@ -67,11 +67,23 @@ void FilterSection::setFilterDrift (float deviation) noexcept
     }
 }
 
+bool FilterSection::addsBand() const noexcept
+{
+    return settings.isOn (layout.on) && settings.is (layout.mode, SectionMode::parallelBand)
+           && settings.isOn (layout.amount);
+}
+
 void FilterSection::takeBandFrom (const juce::AudioBuffer<double>& source) noexcept
 {
-    copyBlock (band, source);
-    bandPass.process (band);
-    band.applyGain (settings[layout.amount]);
+    if (addsBand())
+    {
+        copyBlock (band, source);
+        bandPass.process (band);
+    }
+    else
+    {
+        bandPass.skipBlock();
+    }
 }
 
 void FilterSection::process (juce::AudioBuffer<double>& block) noexcept
@@ -83,9 +95,9 @@ void FilterSection::process (juce::AudioBuffer<double>& block) noexcept
     {
         shelf.process (block);
     }
-    else if (settings.is (layout.mode, SectionMode::parallelBand))
+    else if (addsBand())
     {
-        addBlock (block, band);
+        addBlock (block, band, settings[layout.amount]);
     }
     else if (settings.is (layout.mode, SectionMode::peakPair))
     {

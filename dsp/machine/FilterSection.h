@@ -27,12 +27,13 @@ public:
     /** Lets every frequency, Q and gain glide to `1 + deviation` times its setting. */
     void setFilterDrift (float deviation) noexcept;
 
-    /** Takes the band that `process` may add. It is taken in every mode, so that the band-pass is always warm. */
+    /** Takes the band, if `process` is going to add one. */
     void takeBandFrom (const juce::AudioBuffer<double>&) noexcept;
 
     void process (juce::AudioBuffer<double>&) noexcept;
 
 private:
+    bool addsBand() const noexcept;
     std::array<MultiModeFilter*, 4> filters() noexcept { return { &shelf, &bandPass, &wideDip, &narrowPeak }; }
 
     const MachineSettings& settings;

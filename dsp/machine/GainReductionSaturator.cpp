@@ -38,7 +38,7 @@ void GainReductionSaturator::processSample (double& sample, int channel, float c
 
     saturators.soft.setLevel (softLaw.levelFor (reductionDb, jitter));
     saturators.fold.setLevel (foldLaw.levelFor (reductionDb, jitter));
-    saturators.processInSeries (sample, channel);
+    saturators.processInSeries ({ &sample, 1 }, channel);
 }
 
 } // namespace q570

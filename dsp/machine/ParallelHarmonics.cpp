@@ -1,5 +1,7 @@
 #include "dsp/machine/ParallelHarmonics.h"
 
+#include "dsp/util/Loops.h"
+
 namespace q570
 {
 namespace
@@ -37,15 +39,23 @@ void ParallelHarmonics::process (juce::AudioBuffer<double>& block) noexcept
 
     for (int channel = 0; channel < block.getNumChannels(); ++channel)
     {
-        for (auto& sample : samplesOf (block, channel))
-        {
-            auto drivenSample = sample;
-            auto plainSample = sample;
-            driven.processInSeries (drivenSample, channel);
-            plain.processInSeries (plainSample, channel);
-            sample += (drivenSample - plainSample) * scale;
-        }
+        const auto samples = samplesOf (block, channel);
+        forEachChunk (samples.size(), [&] (size_t start, size_t length)
+                      { addHarmonics (samples.subspan (start, length), channel, scale); });
     }
+}
+
+void ParallelHarmonics::addHarmonics (std::span<double> chunk, int channel, double scale) noexcept
+{
+    Chunk<double> drivenChunk, plainChunk;
+    std::ranges::copy (chunk, drivenChunk.begin());
+    std::ranges::copy (chunk, plainChunk.begin());
+
+    driven.processInSeries ({ drivenChunk.data(), chunk.size() }, channel);
+    plain.processInSeries ({ plainChunk.data(), chunk.size() }, channel);
+
+    for (size_t i = 0; i < chunk.size(); ++i)
+        chunk[i] += (drivenChunk[i] - plainChunk[i]) * scale;
 }
 
 } // namespace q570

@@ -28,6 +28,8 @@ public:
     void process (juce::AudioBuffer<double>&) noexcept;
 
 private:
+    void addHarmonics (std::span<double> chunk, int channel, double scale) noexcept;
+
     const MachineSettings& settings;
     const SaturatorPair& followed;
     SaturatorPair plain, driven;

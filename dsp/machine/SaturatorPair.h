@@ -17,10 +17,10 @@ struct SaturatorPair
     /** Follows `Setting::dcCutoff`, at the context's present rate. */
     void updateDcCutoff (const MachineSettings&) noexcept;
 
-    void processInSeries (double& sample, int channel) noexcept
+    void processInSeries (std::span<double> samples, int channel) noexcept
     {
-        soft.processSample (sample, channel);
-        fold.processSample (sample, channel);
+        soft.process (samples, channel);
+        fold.process (samples, channel);
     }
 
     W_318 soft;

@@ -1,5 +1,8 @@
 #include "dsp/saturation/W_318.h"
 
+#include "dsp/util/FastMath.h"
+#include "dsp/util/Loops.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,10 +19,10 @@ constexpr float sineFoldTrim = 1.5848932f;  // +4 dB
 
 float softClip (float driven) noexcept
 {
-    auto shaped = std::clamp (driven, -1.0f, 1.0f);
+    auto shaped = std::min (std::max (driven, -1.0f), 1.0f);
 
     for (int pass = 0; pass < 3; ++pass)
-        shaped = static_cast<float> ((1.0 - juce::square (shaped) / 3.0) * (1.5 * shaped));
+        shaped *= 1.5f - 0.5f * juce::square (shaped);
 
     return shaped * softClipTrim;
 }
@@ -29,9 +32,9 @@ float sineFold (float driven) noexcept
     using juce::square;
     constexpr float offset = 0.1f;
 
-    const auto first = std::sin (driven);
-    const auto second = std::sin (square (square (square (first))) + first - offset);
-    const auto third = std::sin (square (square (second)) + second - offset);
+    const auto first = fastSin (wrapAngle (driven));
+    const auto second = fastSin (square (square (square (first))) + first - offset);
+    const auto third = fastSin (square (square (second)) + second - offset);
     return square (third) + third - offset;
 }
 
@@ -68,22 +71,41 @@ void W_318::skipSmoothing() noexcept
     levelRamp.setCurrentAndTargetValue (levelRamp.getTargetValue());
 }
 
-void W_318::processSample (double& sample, int channel) noexcept
+void W_318::process (std::span<double> samples, int channel) noexcept
 {
-    if (bypassed)
-        return;
+    if (! bypassed)
+        forEachChunk (samples.size(),
+                      [&] (size_t start, size_t length) { processChunk (samples.subspan (start, length), channel); });
+}
 
-    const auto drive = static_cast<float> (levelRamp.getNextValue());
-    const auto driven = static_cast<float> (drive * sample);
-    const auto shaped = curve == Curve::sineFold ? foldWithoutOffset (driven, channel) : softClip (driven);
-    sample = shaped + (1.0f - drive) * sample;
+void W_318::processChunk (std::span<double> samples, int channel) noexcept
+{
+    Chunk<float> drives, scratch;
+    const std::span shaped { scratch.data(), samples.size() };
+
+    if (levelRamp.isSmoothing())
+        std::generate_n (drives.begin(), samples.size(),
+                         [this] { return static_cast<float> (levelRamp.getNextValue()); });
+    else
+        drives.fill (level);
+
+    for (size_t i = 0; i < samples.size(); ++i)
+        shaped[i] = drives[i] * static_cast<float> (samples[i]);
+
+    if (curve == Curve::sineFold)
+        foldWithoutOffset (shaped, channel);
+    else
+        for (auto& sample : shaped)
+            sample = softClip (sample);
+
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = shaped[i] + (1.0f - drives[i]) * samples[i];
 }
 
 void W_318::process (juce::AudioBuffer<double>& block) noexcept
 {
     for (int channel = 0; channel < block.getNumChannels(); ++channel)
-        for (auto& sample : samplesOf (block, channel))
-            processSample (sample, channel);
+        process (samplesOf (block, channel), channel);
 }
 
 void W_318::tuneDcFilters (float cutoffHz) noexcept
@@ -92,14 +114,17 @@ void W_318::tuneDcFilters (float cutoffHz) noexcept
         filter.setCutoff (cutoffHz, context.getSampleRate() / context.rateDivisor);
 }
 
-float W_318::foldWithoutOffset (float driven, int channel) noexcept
+void W_318::foldWithoutOffset (std::span<float> samples, int channel) noexcept
 {
-    auto folded = sineFold (driven);
+    for (auto& sample : samples)
+        sample = sineFold (sample);
 
     if (channel < maxChannels)
-        folded = static_cast<float> (folded - dcFilters[static_cast<size_t> (channel)].tick (folded));
+        for (auto& sample : samples)
+            sample = static_cast<float> (sample - dcFilters[static_cast<size_t> (channel)].tick (sample));
 
-    return sineFoldTrim * folded;
+    for (auto& sample : samples)
+        sample *= sineFoldTrim;
 }
 
 } // namespace q570

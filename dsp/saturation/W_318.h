@@ -45,15 +45,19 @@ public:
 
     void skipSmoothing() noexcept;
 
-    /** The channels share one level ramp, which moves a step with every call. */
-    void processSample (double& sample, int channel) noexcept;
+    bool isBypassed() const noexcept { return bypassed; }
 
-    /** Runs `processSample` over the block, one channel after the other. */
+    /** The channels share one level ramp, which moves a step with every sample. */
+    void process (std::span<double> samples, int channel) noexcept;
+    void processSample (double& sample, int channel) noexcept { process ({ &sample, 1 }, channel); }
+
+    /** One channel after the other. */
     void process (juce::AudioBuffer<double>&) noexcept;
 
 private:
     void tuneDcFilters (float cutoffHz) noexcept;
-    float foldWithoutOffset (float driven, int channel) noexcept;
+    void processChunk (std::span<double>, int channel) noexcept;
+    void foldWithoutOffset (std::span<float> driven, int channel) noexcept;
 
     const stk::DSPContext& context;
     float level = 0.5f;

@@ -12,7 +12,7 @@ float meanRmsDb (const juce::AudioBuffer<double>& block) noexcept
     auto sum = 0.0;
 
     for (int channel = 0; channel < block.getNumChannels(); ++channel)
-        sum += block.getRMSLevel (channel, 0, block.getNumSamples());
+        sum += rmsOf (block, channel);
 
     return gainToDb (static_cast<float> (sum / block.getNumChannels()));
 }

@@ -39,9 +39,11 @@ void BiasShelves::setBias (float newBias) noexcept
 
 void BiasShelves::process (juce::AudioBuffer<double>& block) noexcept
 {
+    FilterCascade cascade (block);
+
     if (on)
         for (auto& shelf : shelves)
-            shelf.filter.process (block);
+            shelf.filter.addTo (cascade);
 }
 
 } // namespace q570

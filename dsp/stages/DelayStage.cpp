@@ -91,7 +91,8 @@ void DelayStage::process (juce::AudioBuffer<double>& block) noexcept
         interrupt();
     }
 
-    dlyUnit2.process (block);
+    if (dlyUnit2.isAudible())
+        dlyUnit2.process (block);
 }
 
 } // namespace q570

@@ -51,8 +51,10 @@ void DynamicEq::listenTo (const juce::AudioBuffer<double>& key) noexcept
 
 void DynamicEq::process (juce::AudioBuffer<double>& block) noexcept
 {
+    FilterCascade cascade (block);
+
     for (auto& band : bands)
-        band.process (block, sideChain);
+        band.addTo (cascade, sideChain);
 }
 
 } // namespace q570

@@ -63,13 +63,14 @@ void HeadBump::updateHeadBump (float frequencyHz, float amountPercent, float bia
 
 void HeadBump::processHeadBump (juce::AudioBuffer<double>& block) noexcept
 {
-    headBumpPeak.process (block);
-    upperDip.process (block);
+    FilterCascade cascade (block);
+    headBumpPeak.addTo (cascade);
+    upperDip.addTo (cascade);
 
     if (hasLowerDip && ! headBumpPeak.isBypassed())
-        lowerDip.process (block);
+        lowerDip.addTo (cascade);
 
-    headBumpHighPass.process (block);
+    headBumpHighPass.addTo (cascade);
 }
 
 } // namespace q570

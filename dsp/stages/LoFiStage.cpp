@@ -50,9 +50,7 @@ void LoFiStage::process (juce::AudioBuffer<double>& block) noexcept
     if (! on)
         return;
 
-    for (auto* band : { &lowShelf, &highShelf, &peak })
-        band->process (block);
-
+    API5500::processInSeries (block, lowShelf, highShelf, peak);
     block.applyGain (dbToGain (makeDownDb));
 }
 

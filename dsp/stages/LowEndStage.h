@@ -20,6 +20,9 @@ public:
     /** The cut-off is 38 Hz and 0.52 Hz for each unit of `lowEndAmount`. */
     void setLowEndFrequency (float lowEndAmount) noexcept;
 
+    /** Whether it would add more than that error. */
+    bool isAudible() const noexcept { return ! std::ranges::all_of (lowEndSaturators, &W_318::isBypassed); }
+
     void processLowEndStage (juce::AudioBuffer<double>&) noexcept;
 
 private:

@@ -51,10 +51,7 @@ void ParallelSaturation::processParallelSaturation (juce::AudioBuffer<double>& b
         return;
 
     copyBlock (branch, block);
-
-    for (int i = 0; i < branch.getNumSamples(); ++i)
-        for (int channel = 0; channel < maxChannels; ++channel)
-            parallelSaturator.processSample (*branch.getWritePointer (channel, i), channel);
+    parallelSaturator.process (branch);
 
     if (mode == gentleMode || mode == drivenMode)
         parallelHighPass.process (branch);

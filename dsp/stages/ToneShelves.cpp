@@ -40,11 +40,13 @@ void ToneShelves::processAt (Position here, juce::AudioBuffer<double>& block) no
     if (here != position)
         return;
 
+    FilterCascade cascade (block);
+
     if (lowShelfOn)
-        lowShelf.process (block);
+        lowShelf.addTo (cascade);
 
     if (highShelfOn)
-        highShelf.process (block);
+        highShelf.addTo (cascade);
 }
 
 } // namespace q570

@@ -152,7 +152,8 @@ void BBDelay::skipSmoothing() noexcept
 
 double BBDelay::tick (double input) noexcept
 {
-    line.setDelay (nextDelaySamples());
+    if (const auto length = nextDelaySamples(); length != line.getDelay())
+        line.setDelay (length);
 
     const auto dry = input * headroom;
     const auto stored = saturate (preFilter.tick (compress (0.5 * dry + regeneration)));

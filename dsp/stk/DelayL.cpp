@@ -107,7 +107,8 @@ void DelayL::processChannel (juce::AudioBuffer<double>& block, int channel) noex
 void DelayL::advanceGlide() noexcept
 {
     if (glideOn)
-        setDelay (glideSmoother.getNextValue (delayTarget));
+        if (const auto next = glideSmoother.getNextValue (delayTarget); next != delay)
+            setDelay (next);
 }
 
 double DelayL::writeAndRead (double input) noexcept

@@ -49,25 +49,25 @@ void Iir::setCoefficients (const Coefficients& numerator, const Coefficients& de
 
 double Iir::tick (double input) noexcept
 {
-    inputs[0] = gain * input;
-    outputs[0] = 0.0;
+    const auto scaled = gain * input;
+    auto output = b[0] * scaled;
+
+    inputs[0] = scaled;
+    outputs[0] = lastOutput;
 
     for (auto i = b.size() - 1; i > 0; --i)
     {
-        outputs[0] += b[i] * inputs[i];
+        output += b[i] * inputs[i];
         inputs[i] = inputs[i - 1];
     }
 
-    outputs[0] += b[0] * inputs[0];
-
     for (auto i = a.size() - 1; i > 0; --i)
     {
-        outputs[0] -= a[i] * outputs[i];
         outputs[i] = outputs[i - 1];
+        output -= a[i] * outputs[i];
     }
 
-    lastOutput = outputs[0];
-    return lastOutput;
+    return lastOutput = output;
 }
 
 void Iir::tick (StkFrames& frames, unsigned int channel) noexcept

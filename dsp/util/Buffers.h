@@ -10,6 +10,12 @@ namespace q570
 /** The engine is mono or stereo throughout. */
 inline constexpr int maxChannels = 2;
 
+/** The only channel of a mono block counts as its right one too. */
+inline int rightChannelOf (const juce::AudioBuffer<double>& block) noexcept
+{
+    return block.getNumChannels() > 1 ? 1 : 0;
+}
+
 /** One channel of a block, to be changed in place. */
 inline std::span<double> samplesOf (juce::AudioBuffer<double>& block, int channel) noexcept
 {
@@ -28,6 +34,12 @@ inline void allocateBlock (juce::AudioBuffer<double>& scratch, const juce::dsp::
     scratch = {};
     scratch.setSize (static_cast<int> (spec.numChannels), static_cast<int> (spec.maximumBlockSize));
     scratch.clear();
+}
+
+/** Gives `scratch` the shape of `block`, within the room that it already has. Its samples are then undefined. */
+inline void shapeLike (juce::AudioBuffer<double>& scratch, const juce::AudioBuffer<double>& block) noexcept
+{
+    scratch.setSize (block.getNumChannels(), block.getNumSamples(), false, false, true);
 }
 
 /** Makes `destination` a copy of `source`, in its shape too, within the room that `destination` already has. */

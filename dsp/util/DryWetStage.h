@@ -5,13 +5,7 @@
 namespace q570
 {
 
-/** Holds the wet version of a block and mixes it with the dry one. A change of proportion takes 50 ms.
-
-    @code
-    effect.process (stage.copyToWet (block));
-    stage.mixInto (block);
-    @endcode
-*/
+/** Holds the wet version of a block and mixes it with the dry one. A change of proportion takes 50 ms. */
 class DryWetStage
 {
 public:
@@ -21,9 +15,24 @@ public:
     void setMixingRule (juce::dsp::DryWetMixingRule rule) noexcept { mixer.setMixingRule (rule); }
 
     /** 0 gives the wet signal alone, as a new stage does, and 1 the dry signal alone. */
-    void setDryAmount (float dryAmount) noexcept;
+    void setDryAmount (float newDryAmount) noexcept;
 
-    void skipSmoothing() noexcept { mixer.reset(); }
+    void skipSmoothing() noexcept;
+
+    /** Mixes `block` with what `effect` makes of it. While only the wet signal is heard, that costs nothing. */
+    template <typename Effect>
+    void process (juce::AudioBuffer<double>& block, Effect&& effect) noexcept
+    {
+        if (dryAmount <= 0.0f && samplesToSettle == 0)
+        {
+            effect (block);
+        }
+        else
+        {
+            effect (copyToWet (block));
+            mixInto (block);
+        }
+    }
 
     /** Makes the wet signal a copy of `block` and returns it, for the owner to process in place. */
     juce::AudioBuffer<double>& copyToWet (const juce::AudioBuffer<double>& block) noexcept;
@@ -34,6 +43,8 @@ public:
 private:
     juce::AudioBuffer<double> wet;
     juce::dsp::DryWetMixer<double> mixer;
+    float dryAmount = 0.0f;
+    int rampSamples = 0, samplesToSettle = 0;
 };
 
 } // namespace q570

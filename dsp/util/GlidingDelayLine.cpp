@@ -10,17 +10,12 @@ namespace q570
 
 void GlidingDelayLine::prepare (const juce::dsp::ProcessSpec& spec, double maximumSeconds)
 {
-    sampleRate = spec.sampleRate;
-    buffer.resize (static_cast<size_t> (sampleRate * maximumSeconds) + 1);
-    targetDelay = std::min (targetDelay, longestDelay());
-    currentDelay = std::min (currentDelay, longestDelay());
+    samplesPerMs = spec.sampleRate / 1000.0;
+    buffer.resize (static_cast<size_t> (spec.sampleRate * maximumSeconds) + 1);
+    longestDelay = static_cast<float> (buffer.size() - 1);
+    targetDelay = std::min (targetDelay, longestDelay);
+    currentDelay = std::min (currentDelay, longestDelay);
     clear();
-}
-
-void GlidingDelayLine::setDelayMs (float milliseconds) noexcept
-{
-    const auto longestMs = static_cast<float> (longestDelay() * 1000.0f / sampleRate);
-    setTargetSamples (std::clamp (milliseconds, 0.0f, longestMs) * sampleRate / 1000.0);
 }
 
 void GlidingDelayLine::setGlideAmount (float amount) noexcept
@@ -30,35 +25,41 @@ void GlidingDelayLine::setGlideAmount (float amount) noexcept
 
 void GlidingDelayLine::clear() noexcept
 {
-    std::fill (buffer.begin(), buffer.end(), 0.0f);
+    std::fill (buffer.begin(), buffer.end(), Slot {});
     writeIndex = 0;
 }
 
-void GlidingDelayLine::processSample (double& sample) noexcept
+void GlidingDelayLine::process (std::span<double> left,
+                                std::span<double> right,
+                                std::span<const float> targets) noexcept
 {
     constexpr float snapDistance = 1.0e-5f;
+    auto delay = currentDelay;
+    auto newest = writeIndex;
 
-    buffer[writeIndex] = static_cast<float> (sample);
-    currentDelay = lerp (currentDelay, targetDelay, glideCoefficient);
+    const auto slotAgo = [&] (size_t age)
+    { return buffer[age <= newest ? newest - age : newest + buffer.size() - age]; };
 
-    if (std::abs (targetDelay - currentDelay) < snapDistance)
-        currentDelay = targetDelay;
+    for (size_t i = 0; i < targets.size(); ++i)
+    {
+        buffer[newest] = { static_cast<float> (left[i]), static_cast<float> (right[i]) };
+        delay = lerp (delay, targets[i], glideCoefficient);
 
-    const auto whole = static_cast<size_t> (currentDelay);
-    sample = lerp (sampleAgo (whole), sampleAgo (whole + 1), currentDelay - static_cast<float> (whole));
+        if (std::abs (targets[i] - delay) < snapDistance) [[unlikely]]
+            delay = targets[i];
 
-    if (++writeIndex == buffer.size())
-        writeIndex = 0;
-}
+        const auto whole = static_cast<int> (delay);
+        const auto fraction = delay - static_cast<float> (whole);
+        const auto newer = slotAgo (static_cast<size_t> (whole)), older = slotAgo (static_cast<size_t> (whole) + 1);
+        left[i] = lerp (newer.left, older.left, fraction);
+        right[i] = lerp (newer.right, older.right, fraction);
 
-float GlidingDelayLine::longestDelay() const noexcept
-{
-    return buffer.empty() ? 0.0f : static_cast<float> (buffer.size() - 1);
-}
+        if (++newest == buffer.size())
+            newest = 0;
+    }
 
-float GlidingDelayLine::sampleAgo (size_t numSamples) const noexcept
-{
-    return buffer[numSamples <= writeIndex ? writeIndex - numSamples : writeIndex + buffer.size() - numSamples];
+    currentDelay = delay;
+    writeIndex = newest;
 }
 
 } // namespace q570

@@ -19,7 +19,8 @@ Value gainToDb (Value gain) noexcept
     return juce::Decibels::gainToDecibels (gain);
 }
 
-/** The RMS level of one channel over the whole block, in dBFS. */
+/** The RMS level of one channel over the whole block, as it is and in dBFS. */
+double rmsOf (const juce::AudioBuffer<double>&, int channel) noexcept;
 float blockLevelDb (const juce::AudioBuffer<double>&, int channel) noexcept;
 
 } // namespace q570

@@ -15,7 +15,12 @@ const auto spec = makeSpec (44100.0, 2 * 44100);
 /** Measures within one long block, so that the glide moves a single step. */
 double gainDb (GlidingCutFilter& filter, double frequencyHz)
 {
-    return gainAtDb (frequencyHz, spec, [&] (Signal& block) { filter.process (block); });
+    return gainAtDb (frequencyHz, spec,
+                     [&] (Signal& block)
+                     {
+                         FilterCascade cascade (block);
+                         filter.addTo (cascade);
+                     });
 }
 } // namespace
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <numbers>
+
+namespace q570
+{
+
+// The engine's approximations. They have no branches, so that loops over them vectorise.
+
+/** The sine from -pi to pi, within 1e-6. */
+constexpr float fastSin (float x) noexcept
+{
+    const auto x2 = x * x, x4 = x2 * x2;
+    const auto series =
+        (-1.666666569e-1f + 8.333317808e-3f * x2)
+        + x4 * ((-1.984038129e-4f + 2.753292332e-6f * x2) + x4 * (-2.470312123e-8f + 1.352846359e-10f * x2));
+
+    return x + x * x2 * series;
+}
+
+/** Takes an angle of up to 1e9 radians to its equal between -pi and pi, within 2e-7 times its size. */
+constexpr float wrapAngle (float x) noexcept
+{
+    constexpr auto twoPi = 2.0f * std::numbers::pi_v<float>;
+    const auto turns = static_cast<std::int32_t> (x * (1.0f / twoPi) + (x < 0.0f ? -0.5f : 0.5f));
+
+    return x - static_cast<float> (turns) * twoPi;
+}
+
+/** The binary logarithm of a positive, normal number, within 5e-6 from 1e-10 to 1e10. */
+constexpr float fastLog2 (float x) noexcept
+{
+    constexpr int mantissaBits = 23;
+    constexpr auto rootOfHalf = std::bit_cast<std::int32_t> (0.70710678f);
+
+    // Splits x into 2^exponent * (1 + m), with 1 + m between the roots of 1/2 and 2.
+    const auto bits = std::bit_cast<std::int32_t> (x);
+    const auto exponent = (bits - rootOfHalf) >> mantissaBits;
+    const auto m = std::bit_cast<float> (bits - exponent * (1 << mantissaBits)) - 1.0f;
+
+    const auto m2 = m * m;
+    const auto series = (1.442713486f - 0.7211318256f * m)
+                        + m2 * ((0.4793477447f - 0.3674904669f * m) + m2 * (0.3221578990f - 0.2065934193f * m));
+
+    return static_cast<float> (exponent) + m * series;
+}
+
+} // namespace q570

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "dsp/util/Buffers.h"
+
+#include <array>
+
+namespace q570
+{
+
+/** A left and a right value side by side in one register, so that a stereo recursion costs what a mono one does. */
+using Frame = juce::dsp::SIMDRegister<double>;
+
+inline Frame makeFrame (double left, double right) noexcept
+{
+    alignas (Frame) const std::array<double, Frame::size()> lanes { left, right };
+    return Frame::fromRawArray (lanes.data());
+}
+
+inline double channelOf (Frame frame, int channel) noexcept
+{
+    return frame.get (static_cast<size_t> (channel));
+}
+
+inline void setChannel (Frame& frame, int channel, double value) noexcept
+{
+    frame.set (static_cast<size_t> (channel), value);
+}
+
+/** The value, or 0 where it is negative. */
+inline Frame positivePart (Frame frame) noexcept
+{
+    return Frame::max (frame, 0.0);
+}
+
+/** A compiler may turn `std::max` into a branch, and no processor can predict the sign of audio. */
+inline double positivePart (double value) noexcept
+{
+    return channelOf (positivePart (Frame { value }), 0);
+}
+
+/** Ends the tail of a recursion's state, once it is below 1e-8. */
+inline void snapToZero (Frame& state) noexcept
+{
+    state &= Frame::greaterThan (Frame::abs (state), 1.0e-8f);
+}
+
+/** Runs the first two channels of `input` through `stages` in series, all in one pass, into `output`.
+
+    A stage is a small copyable object with `Frame tick (Frame)`. A recursion has to wait for its own last result, and
+    in one pass each stage works while the others wait. Mono goes down both lanes, and the left one is kept.
+*/
+template <typename... Stages>
+void processFrames (const juce::AudioBuffer<double>& input,
+                    juce::AudioBuffer<double>& output,
+                    Stages&... stages) noexcept
+{
+    const auto leftIn = samplesOf (input, 0), rightIn = samplesOf (input, rightChannelOf (input));
+    const auto leftOut = samplesOf (output, 0), rightOut = samplesOf (output, rightChannelOf (output));
+
+    // The compiler can keep copies in registers, as it knows that no sample overlaps them.
+    [&] (Stages... copies)
+    {
+        for (size_t i = 0; i < leftIn.size(); ++i)
+        {
+            auto frame = makeFrame (leftIn[i], rightIn[i]);
+            ((frame = copies.tick (frame)), ...);
+            rightOut[i] = channelOf (frame, 1);
+            leftOut[i] = channelOf (frame, 0);
+        }
+
+        ((stages = copies), ...);
+    }(stages...);
+}
+
+} // namespace q570
