@@ -8,6 +8,7 @@ portability_packages=(clang g++-mingw-w64-x86-64-posix)
 daw_packages=(ardour sox)
 lint_packages=(clang clang-format clang-tidy git)
 art_packages=(blender fonts-inter pngquant python3-cairo python3-numpy python3-pil)
+plot_packages=(python3-numpy)
 
 # Installs those of the named packages that are missing.
 install_packages()
