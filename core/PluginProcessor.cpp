@@ -9,7 +9,6 @@ namespace q570
 namespace
 {
 constexpr int deferredJobsIntervalMs = 10;
-constexpr bool dimmingTransitionDefault = true;
 } // namespace
 
 PluginProcessor::PluginProcessor (juce::int64 seed)
@@ -70,16 +69,17 @@ void PluginProcessor::prepareToPlay (double sampleRate, int maximumExpectedSampl
     tapeSelectionFade.cancel();
     driver.prepare (currentSpec);
     updateLatency();
-    readSettings();
 
+    dimmingTransition = readDimmingTransition();
+    colourBlindFlag = fromStoredToggle (presets.readSetting (keys::colourBlind), false);
     hissDimFlag = router.isOn (Param::hissDim);
     storeHissDim();
 }
 
-void PluginProcessor::readSettings()
+bool PluginProcessor::readDimmingTransition() const
 {
-    dimmingTransition = fromStoredToggle (presets.readSetting (keys::dimmingTransition), dimmingTransitionDefault);
-    colourBlindFlag = fromStoredToggle (presets.readSetting (keys::colourBlind), false);
+    constexpr auto dimmingTransitionDefault = true;
+    return fromStoredToggle (presets.readSetting (keys::dimmingTransition), dimmingTransitionDefault);
 }
 
 void PluginProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)

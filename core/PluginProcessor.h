@@ -70,6 +70,9 @@ public:
     /** Whether the host's transport was running during the last block. */
     bool isPlaying() const noexcept { return playing.load (std::memory_order_relaxed); }
 
+    /** Whether the stored setting asks for a fade around a change of tape selection. */
+    bool readDimmingTransition() const;
+
     /** Brings `wrapperTypeName` and `osName` up to date. */
     void updateInfoStrings();
 
@@ -80,7 +83,6 @@ public:
 
 private:
     BlockDriver::Conditions readConditions() noexcept;
-    void readSettings();
     void changeTapeSelection();
     void defer (std::atomic<bool>& job);
     void doDeferredJobs();

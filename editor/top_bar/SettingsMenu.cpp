@@ -20,8 +20,6 @@ enum ItemId
     colourBlindItem = 20
 };
 
-constexpr auto dimmingTransitionDefault = true;
-
 juce::PopupMenu buildGuideMenu (int firstItem)
 {
     juce::PopupMenu menu;
@@ -67,7 +65,7 @@ juce::PopupMenu SettingsMenu::build() const
     menu.addItem (aboutItem, "About");
     menu.addSubMenu ("User Guide", guides);
     menu.addItem (defaultSizeItem, "Set Default Size");
-    menu.addItem (dimmingTransitionItem, "Audio Dimming Transition", true, isDimmingTransitionOn());
+    menu.addItem (dimmingTransitionItem, "Audio Dimming Transition", true, processor.readDimmingTransition());
     menu.addItem (hissDimItem, "Hiss Dim", true, hissDimFlag);
     menu.addItem (colourBlindItem, "Colorblind mode", true, colourBlindFlag);
     return menu;
@@ -89,14 +87,9 @@ void SettingsMenu::handleSettingsMenuResult (int itemId)
     }
 }
 
-bool SettingsMenu::isDimmingTransitionOn() const
-{
-    return fromStoredToggle (processor.getPresets().readSetting (keys::dimmingTransition), dimmingTransitionDefault);
-}
-
 void SettingsMenu::toggleDimmingTransition()
 {
-    const auto isOn = ! isDimmingTransitionOn();
+    const auto isOn = ! processor.readDimmingTransition();
 
     processor.getPresets().writeSettingToAllPresets (toStoredToggle (isOn), keys::dimmingTransition);
     processor.parameterChanged (keys::dimmingTransition, isOn ? 1.0f : 0.0f);

@@ -23,7 +23,6 @@ public:
     std::function<void()> onAbout, onSetDefaultSize;
 
 private:
-    bool isDimmingTransitionOn() const;
     void toggleDimmingTransition();
     void toggleHissDim();
     void toggleColourBlindMode();
