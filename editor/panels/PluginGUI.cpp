@@ -19,7 +19,6 @@ PluginGUI::PluginGUI (PluginProcessor& processor)
     addChildComponent (deck);
     addAndMakeVisible (mainPanel);
     addChildComponent (lowerBar);
-    addChildComponent (bottomRail);
     addAndMakeVisible (deckToggle);
     addAndMakeVisible (barToggle);
     addAndMakeVisible (hissKnob);
@@ -41,7 +40,6 @@ void PluginGUI::setSections (Sections newSections)
     barToggle.setToggleState (sections.barShown, juce::dontSendNotification);
     deck.setVisible (sections.deckShown);
     lowerBar.setVisible (sections.barShown);
-    bottomRail.setVisible (! sections.barShown);
 
     resized();
     repaint();
@@ -56,6 +54,9 @@ void PluginGUI::setColourBlind (bool colourBlind)
 void PluginGUI::paint (juce::Graphics& g)
 {
     topStripImage.draw (g, getGrid().areaOf (layout::topBar::section));
+
+    if (! sections.barShown)
+        woodStripImage.draw (g, getGrid().areaOf (sections.onBottomRail (layout::bottomRail::section)));
 }
 
 void PluginGUI::paintOverChildren (juce::Graphics& g)
@@ -71,7 +72,6 @@ void PluginGUI::resized()
     grid.place (deck, sections.deck());
     grid.place (mainPanel, sections.onMainPanel (layout::mainPanel::section));
     grid.place (lowerBar, sections.lowerBar());
-    bottomRail.setBounds (grid.pixelsUnder (sections.onBottomRail (layout::bottomRail::section)));
     grid.place (hissKnob, sections.onMainPanel (layout::mainPanel::hissKnob));
     placeToggles();
 }

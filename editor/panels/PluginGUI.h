@@ -35,14 +35,6 @@ public:
     std::function<void (const char* key, bool isShown)> onSectionToggled;
 
 private:
-    /** Stands in for the lower bar, and like it covers the main panel's last row. */
-    struct BottomRail final : juce::Component
-    {
-        void paint (juce::Graphics& g) override { woodStripImage.draw (g, getLocalBounds().toFloat()); }
-
-        ScaledImage woodStripImage { *this, artwork::woodStrip };
-    };
-
     DesignGrid getGrid() const noexcept { return { *this, sections.window() }; }
     DesignArea getHissLampArea() const noexcept { return sections.onMainPanel (layout::mainPanel::hissLamp); }
     void placeToggles();
@@ -52,11 +44,11 @@ private:
     FXGUI deck;
     MainGUI mainPanel;
     BarGUI lowerBar;
-    BottomRail bottomRail;
     MToggleButton deckToggle { ButtonImages::deckExpander }, barToggle { ButtonImages::barExpander };
     MSlider hissKnob;
 
-    ScaledImage topStripImage { *this, artwork::topStrip }, hissLampImage { *this, artwork::hissLamp };
+    ScaledImage topStripImage { *this, artwork::topStrip }, woodStripImage { *this, artwork::woodStrip };
+    ScaledImage hissLampImage { *this, artwork::hissLamp };
 
     ControlDeactivator deactivator;
 };
