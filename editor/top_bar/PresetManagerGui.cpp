@@ -48,6 +48,7 @@ PresetManagerGui::PresetManagerGui (PluginProcessor& processorToEdit)
     nextButton.onClick = [this] { step (1); };
 
     presetBoxLAF.setColour (juce::ComboBox::arrowColourId, juce::Colours::black);
+    presetBoxLAF.setColour (juce::ComboBox::textColourId, juce::Colours::black);
     presetBox.setLookAndFeel (&presetBoxLAF);
     presetBox.setJustificationType (juce::Justification::centredLeft);
     presetBox.onChange = [this] { loadSelectedPreset(); };
