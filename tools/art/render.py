@@ -14,6 +14,7 @@ GROUPS = ("icons", "spares", "logo", "meters", "controls", "panels", "deck", "re
 
 # Filmstrips taller than this get a palette, which halves their size and the time it takes to decode them.
 TALLEST_IN_FULL_COLOUR = 4000
+PALETTE_COLOURS = 160
 
 
 def save(picture, path):
@@ -23,7 +24,8 @@ def save(picture, path):
         image.convert("RGB").quantize(4).save(path, bits=2)
     elif image.height > TALLEST_IN_FULL_COLOUR:
         image.save(path, compress_level=1)
-        subprocess.run(["pngquant", "--force", "--strip", "--nofs", "--speed", "4", "--output", path, path], check=True)
+        options = ["--force", "--strip", "--nofs", "--output", path]
+        subprocess.run(["pngquant", *options, str(PALETTE_COLOURS), path], check=True)
     else:
         opaque = image.getextrema()[3][0] == 255
         image.convert("RGB" if opaque else "RGBA").save(path, optimize=True)

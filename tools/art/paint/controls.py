@@ -1,9 +1,11 @@
 """Puts the renders of the knobs, levers, lamps and push buttons into their frames."""
 
+import numpy as np
+
 from machine import front
 from machine.geometry import Area
 from paint.canvas import Canvas, Type
-from paint.picture import alpha_of, blurred, framed, over, strip, tinted
+from paint.picture import alpha_of, blurred, framed, over, rgb, strip, tinted
 
 # Shot, number of frames, and the frame size of each strip that is made from it.
 KNOBS = (
@@ -62,8 +64,14 @@ def _knobs(darkroom):
     yield "Q570_KNsml_SCREW_OVERLAP", framed(darkroom.still("control_shots.trimmer_off"), (34, 34))
 
 
+def _with_shadow(sprite):
+    """Sets the bright tip of a lever off from the panel. This shadow moves, so the panel cannot carry it."""
+    shadow = blurred(np.roll(alpha_of(sprite), 1, axis=0), 1.7)
+    return over(tinted((1.5 * shadow).clip(0, 0.85), rgb("#000000")), sprite)
+
+
 def _levers(darkroom):
-    sprites = darkroom.frames("control_shots.lever")
+    sprites = [_with_shadow(sprite) for sprite in darkroom.frames("control_shots.lever")]
     for name, size in (("Q570_SWITCH", (29, 36)), ("Q570_SWITCH_FX", (28, 36))):
         yield name, strip(framed(sprite, size) for sprite in sprites)
 

@@ -96,7 +96,9 @@ def chevrons(canvas, degrees, count=1):
 
 
 def _store_size(canvas):
-    canvas.text("S", (0, -2), Type(17, "Bold")).box(Area.around((0, -2), 32, 22), corner=5, width=1.8)
+    """Off centre, to keep clear of the window's corner grip."""
+    centre = (-15, -3)
+    canvas.text("S", centre, Type(17, "Bold")).box(Area.around(centre, 28, 22), corner=5, width=1.8)
 
 
 def _link(canvas):

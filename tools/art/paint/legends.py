@@ -32,9 +32,9 @@ def _trimmer_scale(canvas, bounds, scale):
     x, y = centre = front.trimmer_centre(bounds)
     scales.draw_ticks(canvas, scale, centre, front.TRIMMER_RADIUS + 3, 3.5)
     lowest, middle, highest = scale.labels.items()
-    canvas.text(lowest[1], (x - 19, y + 13), NUMERAL, anchor=1)
-    canvas.text(highest[1], (x + 19, y + 13), NUMERAL, anchor=0)
-    scales.draw_numerals(canvas, scale._replace(labels=dict([middle])), centre, front.TRIMMER_RADIUS + 10, NUMERAL)
+    canvas.text(lowest[1], (x - 21, y + 13), NUMERAL, anchor=1)
+    canvas.text(highest[1], (x + 21, y + 13), NUMERAL, anchor=0)
+    scales.draw_numerals(canvas, scale._replace(labels=dict([middle])), centre, front.TRIMMER_RADIUS + 11, NUMERAL)
 
 
 def _lever_positions(canvas, bounds, name, upper, lower):

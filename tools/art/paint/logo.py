@@ -10,8 +10,8 @@ MAKER = "ZENDRIK"
 
 def _threaded_tape(canvas):
     """Fits inside a circle of radius 100 about the origin."""
-    canvas.line([(-40, -46), (42, -46), (-42, 46), (40, 46)], 15)
-    canvas.circle((-46, -7), 13).circle((46, 7), 13)
+    canvas.line([(-42, -46), (42, -46), (-42, 46), (42, 46)], 14)
+    canvas.circle((-46, -6), 13, width=9).circle((46, 6), 13, width=9)
 
 
 def draw_mark(canvas, centre, radius):

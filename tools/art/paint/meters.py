@@ -41,8 +41,8 @@ def _angle_of_level(db):
     return _angle((1 - db / FLOOR_DB) ** 3.1)
 
 
-def _window():
-    return Canvas(SIZE).box(METER_FACE.inset(0.5), corner=6).coverage()
+def _window(margin=0.5):
+    return Canvas(SIZE).box(METER_FACE.inset(margin), corner=6).coverage()
 
 
 def _shroud():
@@ -97,7 +97,7 @@ def _glass():
 def face(recess, channel, lit):
     """`recess` is the render of the blank dial, which brings the shadow of the bezel with it."""
     daylight = recess[..., :3] / np.median(recess[..., :3][_window()[..., 0] > 0.99], axis=0)
-    paper = _backlight() * (0.3 + 0.7 * daylight.clip(0, 1.03)) if lit else rgb("#6f695b") * daylight
+    paper = _backlight() * (0.3 + 0.7 * daylight.clip(0, 1.03)) if lit else rgb("#7b7566") * daylight
 
     shroud = _shroud()
     shade = gradient(distance_from(PIVOT, (SHROUD_RADIUS,) * 2, SIZE), [(0.6, "#0c0c0d"), (1, "#232325")])
@@ -106,13 +106,15 @@ def face(recess, channel, lit):
 
     dial = over(
         tinted(np.ones_like(shroud), paper),
-        _print(channel) * 0.94,
+        _print(channel) * (0.94 if lit else (0.55, 0.55, 0.55, 0.94)),
         tinted(blurred(shroud, 4) * 0.45, rgb("#3a1c00")),
         tinted(shroud, shade),
         rim.picture(),
         _glass(),
     )
-    return dial * _window()
+
+    # The unlit dial is painted over the lit one, and must not leave a bright seam.
+    return dial * _window(0.5 if lit else -0.5)
 
 
 def _needle_frames(colour):

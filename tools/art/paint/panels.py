@@ -44,6 +44,9 @@ def images(darkroom):
     finished = over(panel, legends.on_main_panel() * INK_OPACITY, _meter_faces(panel, lit=True))
     paste(finished, _hiss_lamp(lit=False), main_panel.hissLamp.x, main_panel.hissLamp.y)
 
+    # The last rows show only while the bar is hidden, so they must hold nothing of it.
+    finished[int(front.BAR_TOP) :] = finished[int(front.BAR_TOP) - 1]
+
     yield "_Q570_background_main", finished
     yield "Q570_X_overlay_VU_pwr_OFF", _meter_faces(panel, lit=False)
     yield "Q570_X_overlay_HISS", _hiss_lamp(lit=True)

@@ -4,9 +4,9 @@ from functools import partial
 
 from machine.geometry import Area
 from paint import icons
-from paint.canvas import Canvas, Type
+from paint.canvas import Type
 from paint.icons import BLUE, GREEN, GREY, ORANGE, RED, WHITE, icon, toggle
-from paint.style import NUMERAL, signed
+from paint.style import NUMERAL
 
 VALUE_BAR = Area.around((0, 0), 134, 34)
 VALUE_BAR_FRAMES = 135
@@ -51,14 +51,6 @@ def _doubled(draw):
     return drawing
 
 
-def _gain_scale():
-    canvas = Canvas((271, 914), GREY)
-    for db in range(-18, 19, 3):
-        y = 457 - 24 * db
-        canvas.line([(20, y), (130, y)], icons.STROKE).text(signed(db), (240, y), Type(40), anchor=1)
-    return canvas.picture()
-
-
 def images(_darkroom):
     for name, (size, off, on) in WORDS.items():
         yield name, icon(size, (_word(off), GREY), (_word(on), WHITE))
@@ -73,4 +65,3 @@ def images(_darkroom):
     yield "ICON_04_stereo", toggle((58, 38), icons.width, BLUE)
     yield "ICON_51_WF_SLDR", icon((72, 38), (_word("W&F"), GREY), (_word("W&F"), GREEN), (_word("FX"), ORANGE))
     yield "ICON_21_LMTR_GR", icon((104, 34), (partial(_ends, left="GR", right="dB", width=104), GREY))
-    yield "scale", _gain_scale()

@@ -55,10 +55,10 @@ def trimmer(at=(0, 0), mark=None):
     head = TRIMMER_RADIUS - 2.2
     slot = rectangle(Area.around((0, 0), 3.6, 2 * head - 2.6))
     return [
-        lathe([(TRIMMER_RADIUS, 0), (TRIMMER_RADIUS - 1, 3), (head + 0.4, 2)], materials.metal(0.6, 0.28), at),
+        lathe([(TRIMMER_RADIUS, 0), (TRIMMER_RADIUS - 1, 3), (head + 0.4, 2)], materials.metal(0.35, 0.28), at),
         cylinder(head + 0.5, 0, 2, materials.matte(), at),
-        slab(circle(head), 1, 6, materials.spun(0.09, 0.45), bevel=0.7, holes=[slot], at=at),
-        _pointer([(head - 0.6, 6.1), (0.5, 6.1)], 3.4, mark or _pointer_paint(), at),
+        slab(circle(head), 1, 6, materials.plastic(0.008, 0.3), bevel=0.7, holes=[slot], at=at),
+        _pointer([(head - 0.6, 6.1), (0.5, 6.1)], 3.8, mark or _pointer_paint(), at),
     ]
 
 
