@@ -24,7 +24,7 @@ def _ruled_heading(canvas, text, y, left, right, middle=None):
 def _small_scale(canvas, bounds, scale):
     centre = front.knob_centre(bounds)
     scales.draw_ticks(canvas, scale, centre, front.SMALL_KNOB_RADIUS + 4, 5)
-    scales.draw_numerals(canvas, scale, centre, front.SMALL_KNOB_RADIUS + 13.5, NUMERAL)
+    scales.draw_numerals(canvas, scale, centre, front.SMALL_KNOB_RADIUS + 14.5, NUMERAL)
 
 
 def _trimmer_scale(canvas, bounds, scale):
@@ -32,8 +32,8 @@ def _trimmer_scale(canvas, bounds, scale):
     x, y = centre = front.trimmer_centre(bounds)
     scales.draw_ticks(canvas, scale, centre, front.TRIMMER_RADIUS + 3, 3.5)
     lowest, middle, highest = scale.labels.items()
-    canvas.text(lowest[1], (x - 21, y + 13), NUMERAL, anchor=1)
-    canvas.text(highest[1], (x + 21, y + 13), NUMERAL, anchor=0)
+    canvas.text(lowest[1], (x - 21, y + 10), NUMERAL, anchor=1)
+    canvas.text(highest[1], (x + 21, y + 10), NUMERAL, anchor=0)
     scales.draw_numerals(canvas, scale._replace(labels=dict([middle])), centre, front.TRIMMER_RADIUS + 11, NUMERAL)
 
 
@@ -59,7 +59,7 @@ def _levels(canvas):
     for name, bounds in (("INPUT", main_panel.inputKnob), ("OUTPUT", main_panel.outputKnob)):
         centre = front.knob_centre(bounds)
         scales.draw_ticks(canvas, scales.LEVEL, centre, front.LARGE_KNOB_RADIUS + 4.5, 8)
-        scales.draw_numerals(canvas, scales.LEVEL, centre, front.LARGE_KNOB_RADIUS + 17, LARGE_NUMERAL)
+        scales.draw_numerals(canvas, scales.LEVEL, centre, front.LARGE_KNOB_RADIUS + 18, LARGE_NUMERAL)
         canvas.text(name, (centre[0], bounds.bottom - 49), HEADING._replace(size=22))
 
     link = main_panel.linkButton

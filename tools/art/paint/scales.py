@@ -1,6 +1,6 @@
 """The scales round the knobs. Ranges and skews repeat those of the plug-in's parameters."""
 
-from math import copysign, cos, hypot, radians, sin
+from math import copysign
 from typing import NamedTuple
 
 from machine.front import KNOB_SWEEP
@@ -40,15 +40,15 @@ LEVEL = Scale(-18, 18, {db: signed(db) for db in _LEVEL_MARKS}, _LEVEL_MARKS, ra
 BIPOLAR = _linear(-10, 10, signed)
 PERCENT = _linear(0, 100)
 OFFSET = _linear(0, 10)
-HISS = Scale(0, 100, {0: "OFF", 50: "50", 100: "100"}, (0, 50, 100), (30, 40, 60, 70, 80, 90), skew=2)
+HISS = Scale(0, 100, {0: "OFF", 50: "50", 100: "100"}, (0, 50, 100), (60, 70, 80, 90), skew=2)
 HIGH_PASS = Scale(1, 2000, {1: "1", 1000: "1k", 2000: "2k"}, (1, 1000, 2000), range(250, 2000, 250))
 LOW_PASS = Scale(500, 21000, {500: "500", 10000: "10k", 21000: "21k"}, (500, 10000, 21000), range(2500, 20000, 2500))
 
 
-def numeral_place(centre, radius, angle, text, style):
+def _numeral_place(centre, radius, angle, text, style):
     """The middle of a numeral that stands just outside `radius`, however wide it is."""
     across, up = text_width(text, style) / 2, style.size * CAP_HEIGHT / 2
-    return polar(radius + hypot(across * sin(radians(angle)), up * cos(radians(angle))), angle, centre)
+    return polar(radius + across, angle, centre)[0], polar(radius + up, angle, centre)[1]
 
 
 def draw_ticks(canvas, scale, centre, radius, length):
@@ -59,4 +59,4 @@ def draw_ticks(canvas, scale, centre, radius, length):
 
 def draw_numerals(canvas, scale, centre, radius, style):
     for value, text in scale.labels.items():
-        canvas.text(text, numeral_place(centre, radius, scale.angle(value), text, style), style)
+        canvas.text(text, _numeral_place(centre, radius, scale.angle(value), text, style), style)
