@@ -73,6 +73,9 @@ bool replaceFileSafely (const juce::File& file, const juce::MemoryBlock& bytes)
     if (holds (file, bytes))
         return true;
 
+    if (! file.hasWriteAccess())
+        return false;
+
     const auto temporary = chooseTemporaryFor (file);
 
     if (writeToDisk (temporary, bytes) && holds (temporary, bytes) && renameOver (temporary, file))
