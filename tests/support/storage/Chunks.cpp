@@ -35,7 +35,12 @@ std::string toString (const juce::MemoryBlock& bytes)
 }
 
 ScratchFolder::ScratchFolder()
-    : path (juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("q570-" + juce::Uuid().toString()))
+    : ScratchFolder (
+        juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("q570-" + juce::Uuid().toString()))
+{
+}
+
+ScratchFolder::ScratchFolder (juce::File location) : path (std::move (location))
 {
     path.createDirectory();
 }

@@ -25,6 +25,7 @@ class ScratchFolder
 {
 public:
     ScratchFolder();
+    explicit ScratchFolder (juce::File location);
     ~ScratchFolder();
 
     /** The file of the preset with this name. */
