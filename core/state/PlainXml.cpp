@@ -88,7 +88,7 @@ class Checker
 public:
     explicit Checker (std::string_view text) : rest (text) {}
 
-    bool document() { return blanksAndRemarks() && element (1); }
+    bool document() { return prologue() && element (1); }
 
 private:
     bool element (int depth)
@@ -129,25 +129,26 @@ private:
             if (literal ("</"))
                 return name() == tag && blanksThen (">");
 
-            if (! (isAtRemark() ? remark() : element (depth + 1)))
+            if (! (isAtComment() ? comment() : element (depth + 1)))
                 return false;
         }
 
         return false;
     }
 
-    bool blanksAndRemarks()
+    /** Only here may a processing instruction stand: JUCE never gets past one that is followed by text. */
+    bool prologue()
     {
-        for (blanks(); isAtRemark(); blanks())
-            if (! remark())
+        for (blanks(); isAtComment() || rest.starts_with ("<?"); blanks())
+            if (! (isAtComment() ? comment() : processingInstruction()))
                 return false;
 
         return true;
     }
 
-    /** A remark is a comment or a processing instruction, such as the XML declaration. */
-    bool isAtRemark() const { return rest.starts_with ("<!--") || rest.starts_with ("<?"); }
-    bool remark() { return literal ("<!--") ? anythingThen ("-->") : literal ("<?") && anythingThen ("?>"); }
+    bool isAtComment() const { return rest.starts_with ("<!--"); }
+    bool comment() { return literal ("<!--") && anythingThen ("-->"); }
+    bool processingInstruction() { return literal ("<?") && anythingThen ("?>"); }
 
     bool textUpTo (std::string_view end)
     {

@@ -87,6 +87,7 @@ TEST (StateChunk, RefusesWhatWouldExhaustTheParser)
              stateOf (repeated ("\xc0\xbc"
                                 "a>",
                                 depth)), // "<" spelt in two bytes
+             stateOf ("<?instruction?>text"),
              chunkOf ("<!DOCTYPE Q570 [<!ENTITY a \"<b>&a;</b>\">]><Q570>&a;</Q570>"),
              chunkOf ("<!DOCTYPE Q570 [<!ENTITY a \"&a;&a;\">]><Q570 b=\"&a;\"/>"),
          })
