@@ -49,7 +49,13 @@ public:
     bool isRunning() const { return process.isRunning(); }
 
     /** Waits for the end, and returns the IDs of the settings that were written. */
-    juce::StringArray finish() { return juce::StringArray::fromTokens (process.readAllProcessOutput().trim(), false); }
+    juce::StringArray finish()
+    {
+        auto lines = juce::StringArray::fromLines (process.readAllProcessOutput());
+        lines.removeString (juce::SystemStats::getJUCEVersion()); // which a debug build prints
+        lines.removeEmptyStrings();
+        return lines;
+    }
 
 private:
     juce::ChildProcess process;
