@@ -17,25 +17,32 @@ constexpr double levelRampSeconds = 0.6;
 constexpr float softClipTrim = 0.63095737f; // -4 dB
 constexpr float sineFoldTrim = 1.5848932f;  // +4 dB
 
-float softClip (float driven) noexcept
+/** The curves take each of their steps over all samples at once: a processor overlaps short steps far better. */
+template <typename... Steps>
+void applyInTurn (std::span<float> samples, Steps... steps) noexcept
 {
-    auto shaped = std::min (std::max (driven, -1.0f), 1.0f);
-
-    for (int pass = 0; pass < 3; ++pass)
-        shaped *= 1.5f - 0.5f * juce::square (shaped);
-
-    return shaped * softClipTrim;
+    (std::ranges::transform (samples, samples.begin(), steps), ...);
 }
 
-float sineFold (float driven) noexcept
+void softClip (std::span<float> driven) noexcept
+{
+    const auto bend = [] (float x) { return x * (1.5f - 0.5f * x * x); };
+
+    applyInTurn (
+        driven, [] (float x) { return std::min (std::max (x, -1.0f), 1.0f); },
+        [=] (float x) { return bend (bend (bend (x))); });
+}
+
+void sineFold (std::span<float> driven) noexcept
 {
     using juce::square;
-    constexpr float offset = 0.1f;
+    static constexpr float offset = 0.1f;
 
-    const auto first = fastSin (wrapAngle (driven));
-    const auto second = fastSin (square (square (square (first))) + first - offset);
-    const auto third = fastSin (square (square (second)) + second - offset);
-    return square (third) + third - offset;
+    applyInTurn (
+        driven, [] (float x) { return fastSin (wrapAngle (x)); },
+        [] (float x) { return fastSin (square (square (square (x))) + x - offset); },
+        [] (float x) { return fastSin (square (square (x)) + x - offset); },
+        [] (float x) { return square (x) + x - offset; });
 }
 
 } // namespace
@@ -43,8 +50,11 @@ float sineFold (float driven) noexcept
 W_318::W_318 (const stk::DSPContext& contextToUse) noexcept : context (contextToUse)
 {
     // Starting on the curve's offset for silence avoids a DC step.
+    std::array silence { 0.0f };
+    sineFold (silence);
+
     for (auto& filter : dcFilters)
-        filter.reset (sineFold (0.0f));
+        filter.reset (silence.front());
 }
 
 void W_318::prepare (const juce::dsp::ProcessSpec& spec) noexcept
@@ -80,26 +90,28 @@ void W_318::process (std::span<double> samples, int channel) noexcept
 
 void W_318::processChunk (std::span<double> samples, int channel) noexcept
 {
-    Chunk<float> drives, scratch;
+    const auto length = static_cast<int> (samples.size());
+    const auto driveBefore = static_cast<float> (levelRamp.getCurrentValue());
+    const auto driveStep = (static_cast<float> (levelRamp.skip (length)) - driveBefore) / static_cast<float> (length);
+
+    Chunk<float> driven, scratch;
     const std::span shaped { scratch.data(), samples.size() };
 
-    if (levelRamp.isSmoothing())
-        std::generate_n (drives.begin(), samples.size(),
-                         [this] { return static_cast<float> (levelRamp.getNextValue()); });
-    else
-        drives.fill (level);
+    for (int step = 1; step <= length; ++step)
+    {
+        const auto i = static_cast<size_t> (step - 1);
+        shaped[i] = driven[i] = (driveBefore + driveStep * static_cast<float> (step)) * static_cast<float> (samples[i]);
+    }
 
+    const auto folds = curve == Curve::sineFold;
+    folds ? sineFold (shaped) : softClip (shaped);
+
+    if (folds && channel < maxChannels)
+        dcFilters[static_cast<size_t> (channel)].subtractFrom (shaped);
+
+    // Taking the driven share away leaves the dry share.
     for (size_t i = 0; i < samples.size(); ++i)
-        shaped[i] = drives[i] * static_cast<float> (samples[i]);
-
-    if (curve == Curve::sineFold)
-        foldWithoutOffset (shaped, channel);
-    else
-        for (auto& sample : shaped)
-            sample = softClip (sample);
-
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = shaped[i] + (1.0f - drives[i]) * samples[i];
+        samples[i] += (folds ? sineFoldTrim : softClipTrim) * shaped[i] - driven[i];
 }
 
 void W_318::process (juce::AudioBuffer<double>& block) noexcept
@@ -112,19 +124,6 @@ void W_318::tuneDcFilters (float cutoffHz) noexcept
 {
     for (auto& filter : dcFilters)
         filter.setCutoff (cutoffHz, context.getSampleRate() / context.rateDivisor);
-}
-
-void W_318::foldWithoutOffset (std::span<float> samples, int channel) noexcept
-{
-    for (auto& sample : samples)
-        sample = sineFold (sample);
-
-    if (channel < maxChannels)
-        for (auto& sample : samples)
-            sample = static_cast<float> (sample - dcFilters[static_cast<size_t> (channel)].tick (sample));
-
-    for (auto& sample : samples)
-        sample *= sineFoldTrim;
 }
 
 } // namespace q570

@@ -57,7 +57,6 @@ public:
 private:
     void tuneDcFilters (float cutoffHz) noexcept;
     void processChunk (std::span<double>, int channel) noexcept;
-    void foldWithoutOffset (std::span<float> driven, int channel) noexcept;
 
     const stk::DSPContext& context;
     float level = 0.5f;

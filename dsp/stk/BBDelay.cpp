@@ -48,11 +48,10 @@ Iir makeResonantPostFilter (DSPContext& context)
 }
 
 /** A one-pole follower with a time constant of 8.2 ms at 44.1 kHz. */
-Iir makeEnvelope (DSPContext& context)
+OnePoleLP makeEnvelope()
 {
     constexpr double samplePeriod = 1.0f / 44100.0f;
-    constexpr double weight = samplePeriod / (samplePeriod + 0.0082);
-    return Iir { context, { weight, 0.0 }, { 1.0, weight - 1.0 } };
+    return OnePoleLP { 1.0 - samplePeriod / (samplePeriod + 0.0082) };
 }
 
 float saturationCurve (float x) noexcept
@@ -75,12 +74,12 @@ BBDelay::BBDelay (DSPContext& contextToUse, float longestDelaySeconds)
     : context (contextToUse),
       longestSeconds (std::max (longestDelaySeconds, shortestSeconds)),
       lfo (contextToUse),
-      compressorEnvelope (makeEnvelope (contextToUse)),
+      compressorEnvelope (makeEnvelope()),
       preFilter (makePreFilter (contextToUse)),
       line (contextToUse, 0.0, 1),
       postFilter (makePostFilter (contextToUse)),
       resonantPostFilter (makeResonantPostFilter (contextToUse)),
-      expanderEnvelope (makeEnvelope (contextToUse))
+      expanderEnvelope (makeEnvelope())
 {
     reset();
 }
@@ -114,9 +113,11 @@ void BBDelay::reset() noexcept
 
 void BBDelay::clear() noexcept
 {
-    for (auto* filter : { &compressorEnvelope, &preFilter, &postFilter, &resonantPostFilter, &expanderEnvelope })
+    for (auto* filter : { &preFilter, &postFilter, &resonantPostFilter })
         filter->clear();
 
+    compressorEnvelope.reset();
+    expanderEnvelope.reset();
     line.clear();
     outputHighPass.reset();
     lfo.reset();
@@ -174,7 +175,7 @@ double BBDelay::nextDelaySamples() noexcept
     const auto seconds = timeGlide.tick (limitTime (timeSmoother.getNextValue (settings.delaySeconds)));
     const auto centre = static_cast<float> (limitTime (seconds) * sampleRate);
     const auto depth = lfoDepthSmoother.getNextValue (settings.lfoDepth);
-    const auto swung = static_cast<float> (depth * centre * lfo.tick() * lfoSwing + centre);
+    const auto swung = depth != 0.0 ? static_cast<float> (depth * centre * lfo.tick() * lfoSwing + centre) : centre;
     return std::clamp<double> (swung, 1.0, longestSamples);
 }
 

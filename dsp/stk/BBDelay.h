@@ -90,12 +90,12 @@ private:
     OnePoleLP timeGlide;
     SineWave lfo;
 
-    Iir compressorEnvelope;
+    OnePoleLP compressorEnvelope;
     Iir preFilter;
     DelayL line;
     Iir postFilter;
     Iir resonantPostFilter;
-    Iir expanderEnvelope;
+    OnePoleLP expanderEnvelope;
     OnePoleHP outputHighPass;
 
     double lastCompressed = 1.0;

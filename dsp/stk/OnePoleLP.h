@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace q570
 {
@@ -16,6 +17,9 @@ inline double poleForCutoff (double cutoffHz, double sampleRate) noexcept
 class OnePoleLP
 {
 public:
+    OnePoleLP() = default;
+    explicit OnePoleLP (double initialPole) noexcept : pole (initialPole) {}
+
     void setCutoff (double cutoffHz, double sampleRate) noexcept { pole = poleForCutoff (cutoffHz, sampleRate); }
 
     /** Puts the filter at rest on `value`. */
@@ -25,6 +29,27 @@ public:
     {
         state = (1.0 - pole) * input + pole * state;
         return state;
+    }
+
+    /** Ticks through the samples and takes each result away from its sample, which leaves the high-passed signal. */
+    void subtractFrom (std::span<float> samples) noexcept
+    {
+        const auto weight = 1.0 - pole, poleSquared = pole * pole;
+        auto lowEnd = state;
+
+        // Two steps at a time, so that the recursion is waited for half as often.
+        for (; samples.size() >= 2; samples = samples.subspan (2))
+        {
+            const double first = samples[0], second = samples[1];
+            samples[0] = static_cast<float> (pole * (first - lowEnd));
+            lowEnd = poleSquared * lowEnd + weight * (pole * first + second);
+            samples[1] = static_cast<float> (second - lowEnd);
+        }
+
+        state = lowEnd;
+
+        for (auto& last : samples)
+            last = static_cast<float> (last - tick (last));
     }
 
 private:
