@@ -21,6 +21,8 @@ class OffScreenPeer final : public juce::ComponentPeer
 public:
     OffScreenPeer (juce::Component& window, juce::RectangleList<int>& list) : ComponentPeer (window, 0), repaints (list)
     {
+        cursorWindow.setSize (1, 1);
+        cursorWindow.addToDesktop (juce::ComponentPeer::windowIsTemporary);
     }
 
     using ComponentPeer::globalToLocal;
@@ -34,7 +36,7 @@ public:
     bool contains (juce::Point<int> p, bool) const override { return bounds.withZeroOrigin().contains (p); }
     bool isFocused() const override { return true; }
 
-    void* getNativeHandle() const override { return nullptr; }
+    void* getNativeHandle() const override { return cursorWindow.getWindowHandle(); }
     bool isMinimised() const override { return false; }
     bool isFullScreen() const override { return false; }
     bool setAlwaysOnTop (bool) override { return true; }
@@ -61,6 +63,7 @@ public:
 #endif
 
 private:
+    juce::Component cursorWindow; ///< Never shown, but JUCE needs a real window on which to change the cursor.
     juce::Rectangle<int> bounds;
     juce::RectangleList<int>& repaints;
 };
