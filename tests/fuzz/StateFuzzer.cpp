@@ -8,7 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
 {
-    static const juce::ScopedJuceInitialiser_GUI juceLibrary;
+    // Not static: JUCE would then be shut down after its own statics had gone.
+    const juce::ScopedJuceInitialiser_GUI juceLibrary;
 
     if (const auto result = q570::test::survivesChunk ({ data, size }); ! result)
     {
