@@ -82,7 +82,10 @@ void DelayStage::process (juce::AudioBuffer<double>& block) noexcept
     if (on)
     {
         if (std::exchange (interrupted, false))
+        {
             dlyUnit.clear();
+            dlyUnit.skipSmoothing();
+        }
 
         dlyUnit.process (block);
     }

@@ -15,8 +15,8 @@ FREQUENCIES = np.unique(np.round(np.geomspace(20, 20000, 64) / 2) * 2)  # whole 
 LEVELS_DB = (-30, -12)
 MACHINES = (("900", "15", "#1f6fb2"), ("900", "30", "#62b6e8"), ("456", "15", "#a8480f"), ("456", "30", "#eb9b34"))
 
-WIDTH, PANEL_HEIGHT, LEFT, RIGHT, TOP, BOTTOM = 784, 230, 52, 20, 34, 30
-RANGE_DB = 4
+WIDTH, PANEL_HEIGHT, LEFT, RIGHT, TOP, BOTTOM = 784, 260, 52, 20, 34, 30
+RANGE_DB = 6
 
 
 def measure(host, scratch, formula, speed, level_db):

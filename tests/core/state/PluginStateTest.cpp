@@ -161,7 +161,7 @@ TEST (PluginState, KeepsTheUndoHistoryBoundedUnderAutomation)
     EXPECT_EQ (historyAfterAutomation(), first);
 }
 
-TEST (PluginState, LetsAHostSaveAndRestoreWhileTheWindowSetsEntries)
+TEST (PluginState, LetsAHostsThreadSaveAndRestoreWhileTheWindowSetsEntries)
 {
     BareInstance instance;
     const auto both = [] (const char* value) { return param (keys::bypass, value) + param (keys::flange, value); };
