@@ -44,10 +44,13 @@ public:
     template <typename Value>
     Value follow (Value state, Value input) const noexcept
     {
-        // Without a branch: everything takes the attack, and what is falling is held back by the difference.
-        const auto excess = state - input;
-        const auto falling = positivePart (excess);
-        return (input + excess * attack.coefficient) + falling * (release.coefficient - attack.coefficient);
+        const auto attacked = state * attack.coefficient + input * (1.0 - attack.coefficient);
+        const auto released = state * release.coefficient + input * (1.0 - release.coefficient);
+
+        // The faster of the two gives the higher value when rising and the lower when falling, so there is no need to
+        // ask which way the input goes: a branch that no processor could predict.
+        return attack.coefficient <= release.coefficient ? juce::jmax (attacked, released)
+                                                         : juce::jmin (attacked, released);
     }
 
 private:

@@ -21,14 +21,11 @@ double LevelCompressor::computeGain (double key) noexcept
 
 float LevelCompressor::sumGainChanges (std::span<const double> meanSquares) const noexcept
 {
-    constexpr auto floorDb = -100.0f, floorMeanSquare = 1.0e-10f, dbPerDoubling = 3.01029996f;
+    // The offset is -100 dB, and keeps silence out of the logarithm.
+    constexpr auto offset = 1.0e-10f, dbPerDoubling = 3.01029996f;
 
-    return sumOf (meanSquares,
-                  [&] (double meanSquare)
-                  {
-                      const auto floored = std::max (static_cast<float> (meanSquare), floorMeanSquare);
-                      return std::max (gainChangeAt (dbPerDoubling * fastLog2 (floored)), floorDb);
-                  });
+    return sumOf (meanSquares, [&] (double meanSquare)
+                  { return gainChangeAt (dbPerDoubling * fastLog2 (static_cast<float> (meanSquare) + offset)); });
 }
 
 float LevelCompressor::gainChangeAt (float levelDb) const noexcept

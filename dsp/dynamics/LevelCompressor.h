@@ -33,7 +33,7 @@ public:
     /** Turns a key into its mean squares. */
     EnvelopeFollower& getDetector() noexcept { return detector; }
 
-    /** The gain changes in dB that these mean squares call for, each no deeper than -100, added up. */
+    /** The gain changes in dB that these mean squares call for, added up. */
     float sumGainChanges (std::span<const double> meanSquares) const noexcept;
 
 private:

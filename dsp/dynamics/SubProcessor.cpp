@@ -8,6 +8,7 @@ namespace q570
 namespace
 {
 constexpr float sideChainQ = 0.707f;
+constexpr double deepestGainChangeDb = -100.0;
 constexpr float meterReleaseMs = 600.0f, meterHoldMs = 10.0f;
 } // namespace
 
@@ -106,7 +107,7 @@ void SubProcessor::measureDetectorLevels (const juce::AudioBuffer<double>& key,
             channel < key.getNumChannels() ? compressor.sumGainChanges (samplesOf (meanSquares, channel)) : 0.0f;
 
         // The last block's average weighs as one more sample.
-        average = (sum + average) / (key.getNumSamples() + 1);
+        average = std::max ((sum + average) / (key.getNumSamples() + 1), deepestGainChangeDb);
     }
 }
 

@@ -63,8 +63,14 @@ void HissGenerator::process (juce::AudioBuffer<double>& block) noexcept
     shapeLike (hiss, block);
 
     for (int channel = 0; channel < block.getNumChannels(); ++channel)
-        for (auto& sample : samplesOf (hiss, channel))
-            sample = positivePart (noises[static_cast<size_t> (channel)].tick() * noiseGain);
+    {
+        const auto samples = samplesOf (hiss, channel);
+
+        for (auto& sample : samples)
+            sample = noises[static_cast<size_t> (channel)].tick() * noiseGain;
+
+        juce::FloatVectorOperations::max (samples.data(), samples.data(), 0.0, samples.size());
+    }
 
     FilterCascade cascade (hiss);
 

@@ -28,9 +28,8 @@ void softClip (std::span<float> driven) noexcept
 {
     const auto bend = [] (float x) { return x * (1.5f - 0.5f * x * x); };
 
-    applyInTurn (
-        driven, [] (float x) { return std::min (std::max (x, -1.0f), 1.0f); },
-        [=] (float x) { return bend (bend (bend (x))); });
+    juce::FloatVectorOperations::clip (driven.data(), driven.data(), -1.0f, 1.0f, driven.size());
+    applyInTurn (driven, [=] (float x) { return bend (bend (bend (x))); });
 }
 
 void sineFold (std::span<float> driven) noexcept

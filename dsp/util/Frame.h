@@ -26,18 +26,6 @@ inline void setChannel (Frame& frame, int channel, double value) noexcept
     frame.set (static_cast<size_t> (channel), value);
 }
 
-/** The value, or 0 where it is negative. */
-inline Frame positivePart (Frame frame) noexcept
-{
-    return Frame::max (frame, 0.0);
-}
-
-/** A compiler may turn `std::max` into a branch, and no processor can predict the sign of audio. */
-inline double positivePart (double value) noexcept
-{
-    return channelOf (positivePart (Frame { value }), 0);
-}
-
 /** Ends the tail of a recursion's state, once it is below 1e-8. */
 inline void snapToZero (Frame& state) noexcept
 {
