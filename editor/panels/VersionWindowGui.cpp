@@ -25,15 +25,12 @@ VersionWindowGui::VersionWindowGui (const PluginProcessor& owner)
 }
 
 VersionWindowGui::VersionWindowGui (const PluginProcessor& owner, juce::String date, const juce::String& webAddress)
-    : processor (owner),
+    : webLinkButton (shortened (webAddress), juce::URL (webAddress)),
+      processor (owner),
       buildDate (std::move (date))
 {
     if (webAddress.isNotEmpty())
-    {
-        webLinkButton.setURL (juce::URL (webAddress));
-        webLinkButton.setButtonText (shortened (webAddress));
         addAndMakeVisible (webLinkButton);
-    }
 
     setSize (designWidth, designHeight);
 }

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 namespace q570::test
 {
 namespace
 {
 constexpr auto mouse = juce::MouseInputSource::InputSourceType::mouse;
+
+/** Xlib never frees its tables of names. They would count as leaks if JUCE could unload it at exit. */
+[[maybe_unused]] const void* const xlibKeptLoaded = dlopen ("libX11.so.6", RTLD_LAZY);
 
 /** The time that the events carry. It moves only when told to, so that a slow machine clicks as a fast one does. */
 juce::int64 eventTimeMs = juce::Time::currentTimeMillis();
