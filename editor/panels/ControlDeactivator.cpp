@@ -10,8 +10,11 @@ constexpr auto inactiveAlpha = 0.5f;
 constexpr int ctrlAndAlt = juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier;
 } // namespace
 
-ControlDeactivator::ControlDeactivator (juce::Component& panel, ParameterRouter& routerToTell)
+ControlDeactivator::ControlDeactivator (juce::Component& panel,
+                                        ParameterRouter& routerToTell,
+                                        ModifiedMarker& markerToTell)
     : router (routerToTell),
+      marker (markerToTell),
       watcher (panel, [this] (bool) { reactivateControls(); })
 {
 }
@@ -79,6 +82,7 @@ void ControlDeactivator::setActive (juce::Slider& knob, bool active)
         return;
 
     router.setControlActive (knob.getName(), active);
+    marker.noteParameterChange();
     knob.setAlpha (active ? 1.0f : inactiveAlpha);
     knob.setEnabled (active);
 }

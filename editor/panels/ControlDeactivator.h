@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ModifiedMarker.h"
 #include "core/parameters/ParameterRouter.h"
 #include "editor/ShowingWatcher.h"
 
@@ -17,7 +18,7 @@ class ControlDeactivator final : public juce::Timer, private juce::MouseListener
 public:
     using Knobs = std::vector<juce::Slider*>;
 
-    ControlDeactivator (juce::Component& panel, ParameterRouter&);
+    ControlDeactivator (juce::Component& panel, ParameterRouter&, ModifiedMarker&);
     ~ControlDeactivator() override;
 
     /** The knobs must be named after their parameters, and outlive this object. */
@@ -33,6 +34,7 @@ private:
     void setActive (juce::Slider&, bool active);
 
     ParameterRouter& router;
+    ModifiedMarker& marker;
     Knobs knobs;
     bool isAnyInactive = false;
     ShowingWatcher watcher;

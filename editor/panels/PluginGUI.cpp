@@ -14,7 +14,7 @@ PluginGUI::PluginGUI (PluginProcessor& processor)
       mainPanel (processor),
       lowerBar (processor),
       hissKnob (processor.getState().getValueTreeState(), keys::hiss, SliderImages::screw),
-      deactivator (*this, processor.getRouter())
+      deactivator (*this, processor.getRouter(), processor.getModifiedMarker())
 {
     addChildComponent (deck);
     addAndMakeVisible (mainPanel);

@@ -76,6 +76,20 @@ TEST (PluginGUI, HoldsKnobsInactiveFromCtrlAndAltUntilBothAreUp)
     EXPECT_FALSE (open.find<PluginGUI>().getDeactivator().isTimerRunning());
 }
 
+TEST (PluginGUI, HoldingAKnobInactiveMarksThePresetAsChanged)
+{
+    OpenEditor open;
+    auto& marker = open.processor.getModifiedMarker();
+    marker.startWatching();
+
+    for (const auto heldKeys : { 0, ctrlAndAlt })
+    {
+        hover (open, Param::hiss, heldKeys);
+        marker.timerCallback();
+        EXPECT_EQ (marker.isModified(), heldKeys == ctrlAndAlt);
+    }
+}
+
 TEST (PluginGUI, GivesInactiveKnobsBackWhenTheWindowIsHiddenOrClosed)
 {
     OpenEditor open;
