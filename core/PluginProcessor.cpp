@@ -25,8 +25,8 @@ PluginProcessor::PluginProcessor (juce::int64 seed)
     for (const auto* id : parameterIdList)
         state.getValueTreeState().addParameterListener (id, this);
 
-    if (presets.loadDefaultPreset (state))
-        compareSlots.reset();
+    presets.loadDefaultPreset (state);
+    compareSlots.reset();
 
     setProcessingPrecision (doublePrecision);
     startTimer (deferredJobsIntervalMs);

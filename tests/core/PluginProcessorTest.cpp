@@ -64,6 +64,15 @@ TEST (PluginProcessor, StartsFromTheDefaultPresetInBothCompareSlots)
     EXPECT_NEAR (second.getRouter().getValue (Param::output), -6.0f, 1.0e-3);
 }
 
+TEST (PluginProcessor, FillsTheCompareSlotsEvenIfTheDefaultPresetIsDamaged)
+{
+    ASSERT_TRUE (PluginProcessor().getPresets().listPresets().front().replaceWithText ("not a preset"));
+
+    Track edited ({ { Param::output, -6.0f } });
+    edited.processor.getCompareSlots().switchTo (true);
+    EXPECT_NEAR (edited.processor.getRouter().getValue (Param::output), 0.0f, 1.0e-3);
+}
+
 TEST (PluginProcessor, ReadsTheMachineWideSettingsWhenPrepared)
 {
     Track track;
