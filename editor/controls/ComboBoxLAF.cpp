@@ -113,8 +113,6 @@ void ComboBoxLAF::drawPopupMenuItem (juce::Graphics& g,
                                      const juce::Drawable* icon,
                                      const juce::Colour*)
 {
-    menuShown = true;
-
     g.fillAll (fillColour);
     g.setColour (juce::Colours::black);
     g.drawRect (area.withZeroOrigin());

@@ -24,9 +24,6 @@ public:
                             const juce::String& shortcutText,
                             const juce::Drawable* icon,
                             const juce::Colour*) override;
-
-    /** Set once the list has been drawn. */
-    bool menuShown = false;
 };
 
 } // namespace q570

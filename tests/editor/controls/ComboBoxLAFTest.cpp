@@ -56,7 +56,6 @@ TEST (ComboBoxLAF, DrawsAGreyBoxWithBlackTextAndDimsItsChevronWhenDisabled)
 
     box.setEnabled (false);
     EXPECT_NEAR (darkestOfChevron(), 0.8 * grey.getRed(), 3);
-    EXPECT_FALSE (laf.menuShown);
 }
 
 TEST (ComboBoxLAF, DrawsItemsBlackFaintOrHighlightedInsideABlackBorder)
@@ -73,7 +72,6 @@ TEST (ComboBoxLAF, DrawsItemsBlackFaintOrHighlightedInsideABlackBorder)
                                    nullptr);
         }
 
-        EXPECT_TRUE (laf.menuShown);
         EXPECT_EQ (image.getPixelAt (200, 1), juce::Colours::black);
         return rangeOfGreys (image.getClippedImage (image.getBounds().reduced (4)));
     };
