@@ -101,8 +101,10 @@ void SettingsMenu::toggleHissDim()
     // The tick is the process-wide flag, which another instance may have set against this one's parameter.
     const auto isOn = ! hissDimFlag;
 
-    hissDimButton.setToggleState (isOn, juce::sendNotificationSync);
-    hissDimFlag = isOn;
+    if (hissDimButton.getToggleState() != isOn)
+        hissDimButton.setToggleState (isOn, juce::sendNotificationSync);
+    else
+        processor.parameterChanged (keys::hissDim, isOn ? 1.0f : 0.0f);
 }
 
 void SettingsMenu::toggleColourBlindMode()

@@ -109,8 +109,10 @@ TEST (SettingsMenu, TurnsHissDimTheOtherWayFromItsTick)
     }
 
     Track otherInstance ({ { Param::hissDim, 1.0f } });
+    open.processor.getPresets().writeSetting (1.0, keys::hissDim);
     choose (open, "Hiss Dim");
     EXPECT_FALSE (hissDimFlag);
+    EXPECT_EQ (open.processor.getPresets().readSetting (keys::hissDim), "0.0");
 }
 
 TEST (SettingsMenu, WarnsOfAGuideThatIsNotInstalled)
