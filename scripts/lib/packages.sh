@@ -2,6 +2,11 @@
 
 build_packages=(build-essential ccache cmake fonts-inter juce-modules-source juce-tools libbenchmark-dev libgmock-dev
                 libgtest-dev libxcursor-dev ninja-build pkg-config)
+
+# What JUCE built from its own source tree needs besides, on Linux.
+juce_source_packages=(libasound2-dev libfontconfig1-dev libfreetype-dev libx11-dev libxcursor-dev libxext-dev libxinerama-dev
+                      libxrandr-dev)
+
 test_packages=(openbox x11-utils xauth xdotool xvfb)
 fuzz_packages=(clang libclang-rt-dev)
 portability_packages=(clang g++-mingw-w64-x86-64-posix)
