@@ -5,7 +5,6 @@ find_package(JUCE CONFIG REQUIRED)
 
 target_compile_definitions(juce_core INTERFACE
     JUCE_DISPLAY_SPLASH_SCREEN=0
-    JUCE_MODAL_LOOPS_PERMITTED=1 # lets the tests and the development host run the message loop
     JUCE_STRICT_REFCOUNTEDPOINTER=1
     JUCE_USE_CURL=0
     JUCE_USE_FLAC=0
@@ -42,7 +41,29 @@ function(q570_add_juce_library target module)
 endfunction()
 
 q570_add_juce_library(q570_juce_dsp juce_dsp)
-q570_add_juce_library(q570_juce_gui juce_gui_extra q570_juce_dsp)
+
+# JUCE's message loop, twice. A plug-in lives in its host's message loop, and a modal loop of its own would block the
+# host, so the one that it links permits none. The tests and the development host run the loop themselves, and link
+# the one that permits them through q570_permit_modal_loops.
+q570_take_module_sources(juce_events events_sources)
+add_library(q570_juce_events STATIC ${events_sources})
+add_library(q570_juce_events_modal STATIC EXCLUDE_FROM_ALL ${events_sources})
+target_compile_definitions(q570_juce_events_modal PRIVATE JUCE_MODAL_LOOPS_PERMITTED=1)
+
+foreach(library IN ITEMS q570_juce_events q570_juce_events_modal)
+    target_link_libraries(${library} PUBLIC q570_juce_dsp juce_events)
+endforeach()
+
+q570_add_juce_library(q570_juce_gui juce_gui_extra q570_juce_dsp
+    "$<IF:$<BOOL:$<TARGET_PROPERTY:Q570_MODAL_LOOPS>>,q570_juce_events_modal,q570_juce_events>")
+
+# Lets each of the given targets run modal loops: it is compiled for them, and links the message loop that has them.
+function(q570_permit_modal_loops)
+    foreach(target IN LISTS ARGN)
+        set_property(TARGET ${target} PROPERTY Q570_MODAL_LOOPS ON)
+        target_compile_definitions(${target} PRIVATE JUCE_MODAL_LOOPS_PERMITTED=1)
+    endforeach()
+endfunction()
 q570_add_juce_library(q570_juce_processors juce_audio_processors q570_juce_gui)
 
 set(q570_plugin_headers <juce_audio_processors/juce_audio_processors.h> <juce_dsp/juce_dsp.h>)

@@ -252,8 +252,10 @@ bool PresetManagerGui::writeOrWarn (const juce::File& file)
     if (processor.getPresets().savePreset (state, file))
         return true;
 
+    // Without a callback, JUCE may show the box in a loop of its own, which would block the host until it closes.
     juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon, "Error whilst saving",
-                                            "Couldn't write to the specified file!");
+                                            "Couldn't write to the specified file!", {}, nullptr,
+                                            juce::ModalCallbackFunction::create ([] (int) {}));
     return false;
 }
 
