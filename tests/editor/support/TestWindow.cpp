@@ -28,7 +28,13 @@ public:
     {
         cursorWindow.setSize (1, 1);
         cursorWindow.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+
+        // A real window has JUCE ask the display which keys are down, where none that a test holds is.
+        displaysModifiers =
+            std::exchange (getNativeRealtimeModifiers, [] { return juce::ModifierKeys::currentModifiers; });
     }
+
+    ~OffScreenPeer() override { getNativeRealtimeModifiers = std::move (displaysModifiers); }
 
     using ComponentPeer::globalToLocal;
     using ComponentPeer::localToGlobal;
@@ -69,6 +75,7 @@ public:
 
 private:
     juce::Component cursorWindow; ///< Never shown, but JUCE needs a real window on which to change the cursor.
+    std::function<juce::ModifierKeys()> displaysModifiers;
     juce::Rectangle<int> bounds;
     juce::RectangleList<int>& repaints;
 };
