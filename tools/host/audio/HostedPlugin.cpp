@@ -47,7 +47,7 @@ int askForLatency (const juce::AudioPluginInstance& instance)
 }
 } // namespace
 
-HostedPlugin::HostedPlugin (const juce::File& bundle) : instance (load (bundle))
+HostedPlugin::HostedPlugin (const juce::File& bundleToLoad) : bundle (bundleToLoad), instance (load (bundle))
 {
     instance->setPlayHead (&transport);
 }

@@ -25,9 +25,12 @@ struct Setup
 class HostedPlugin
 {
 public:
-    explicit HostedPlugin (const juce::File& bundle);
+    explicit HostedPlugin (const juce::File& bundleToLoad);
 
     juce::AudioPluginInstance& getInstance() noexcept { return *instance; }
+
+    /** The bundle that was loaded. The instance's own file may be the binary inside it. */
+    const juce::File& getBundle() const noexcept { return bundle; }
     Transport& getTransport() noexcept { return transport; }
 
     /** Finds a parameter by its displayed name, in any case. */
@@ -46,6 +49,7 @@ public:
     juce::AudioBuffer<double> render (const juce::AudioBuffer<double>& input);
 
 private:
+    juce::File bundle;
     Transport transport;
     std::unique_ptr<juce::AudioPluginInstance> instance;
     juce::AudioBuffer<float> singlePrecisionBlock;

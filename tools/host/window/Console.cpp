@@ -201,7 +201,7 @@ void Console::open (std::optional<PluginWindow>& windowToOpen, HostedPlugin& its
 void Console::openSecond()
 {
     stopTimer(); // preparing runs the message loop, which must not start on the next command
-    secondPlugin.emplace (juce::File { plugin.getInstance().getPluginDescription().fileOrIdentifier });
+    secondPlugin.emplace (plugin.getBundle());
     secondPlugin->prepare ({});
 
     open (secondWindow, *secondPlugin);
