@@ -20,6 +20,13 @@ juce_add_plugin(q570_plugin
     VST3_CATEGORIES Fx Delay Distortion Dynamics Mastering
     AAX_IDENTIFIER com.Zendrik.Q570KVTTape)
 
+# JUCE leaves out a format that the toolchain cannot build, as JUCE 8 does AAX with GCC on Windows.
+foreach(format IN LISTS formats)
+    if(NOT TARGET q570_plugin_${format})
+        list(REMOVE_ITEM formats ${format})
+    endif()
+endforeach()
+
 # Dynamics, Delay, Harmonic and Effect, as their bits: the names differ between versions of JUCE.
 math(EXPR aax_categories "0x0002 | 0x0010 | 0x0040 | 0x2000")
 set_target_properties(q570_plugin PROPERTIES JUCE_AAX_CATEGORY ${aax_categories})
