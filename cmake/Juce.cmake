@@ -56,6 +56,7 @@ endforeach()
 
 q570_add_juce_library(q570_juce_gui juce_gui_extra q570_juce_dsp
     "$<IF:$<BOOL:$<TARGET_PROPERTY:Q570_MODAL_LOOPS>>,q570_juce_events_modal,q570_juce_events>")
+q570_add_juce_library(q570_juce_processors juce_audio_processors q570_juce_gui)
 
 # Lets each of the given targets run modal loops: it is compiled for them, and links the message loop that has them.
 function(q570_permit_modal_loops)
@@ -64,7 +65,6 @@ function(q570_permit_modal_loops)
         target_compile_definitions(${target} PRIVATE JUCE_MODAL_LOOPS_PERMITTED=1)
     endforeach()
 endfunction()
-q570_add_juce_library(q570_juce_processors juce_audio_processors q570_juce_gui)
 
 set(q570_plugin_headers <juce_audio_processors/juce_audio_processors.h> <juce_dsp/juce_dsp.h>)
 

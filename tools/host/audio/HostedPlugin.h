@@ -28,10 +28,10 @@ public:
     explicit HostedPlugin (const juce::File& bundleToLoad);
 
     juce::AudioPluginInstance& getInstance() noexcept { return *instance; }
+    Transport& getTransport() noexcept { return transport; }
 
     /** The bundle that was loaded. The instance's own file may be the binary inside it. */
     const juce::File& getBundle() const noexcept { return bundle; }
-    Transport& getTransport() noexcept { return transport; }
 
     /** Finds a parameter by its displayed name, in any case. */
     juce::AudioProcessorParameter& getParameter (const juce::String& name);
