@@ -113,7 +113,7 @@ void Engine::processTape (juce::AudioBuffer<double>& block) noexcept
     loFi.process (block);
     trims.processRecordTrim (block);
     bands.process (block);
-    voicing.updateLevelVoicing (block, [this] (VoicingSlot slot, float value) { setVoicingSlot (slot, value); });
+    voicing.updateLevelVoicing (block, slots, [this] (VoicingSlot slot, float value) { setVoicingSlot (slot, value); });
     highBiasShelves.process (block);
 
     if (isOn (VoicingSlot::tapeMachineOn))

@@ -39,6 +39,31 @@ struct Plugin : host::HostedPlugin
         return settings;
     }
 };
+
+/** Pink noise at `loudDb` that falls to `quietDb` for the second half of every `periodMs`. */
+Signal bursts (double loudDb, double quietDb, double periodMs, int numSamples)
+{
+    auto signal = pinkNoise (loudDb, 48000.0, numSamples, 2);
+    const auto period = juce::roundToInt (periodMs * 48.0);
+
+    for (int start = period / 2; start < numSamples; start += period)
+        signal.applyGain (start, std::min (period / 2, numSamples - start), fromDb (quietDb - loudDb));
+
+    return signal;
+}
+
+/** The greatest difference of the two signals' levels over 10 ms, in dB. */
+double mostDifferentLevelDb (const Signal& signal, const Signal& reference)
+{
+    constexpr int length = 480;
+    double most = 0.0;
+
+    for (int start = 0; start + length <= signal.getNumSamples(); start += length)
+        most = std::max (most,
+                         std::abs (rmsDb (slice (signal, start, length)) - rmsDb (slice (reference, start, length))));
+
+    return most;
+}
 } // namespace
 
 TEST (Bundle, DelaysByTheLatencyThatItReports)
@@ -95,6 +120,33 @@ TEST (Bundle, BypassGivesBackTheInputExactly)
         EXPECT_EQ (maxDifference (plugin.bounce (input, { .blockSize = 37, .precision = doublePrecision }), input),
                    0.0);
     }
+}
+
+TEST (Bundle, FollowsTheLevelOverTheSameTimeWhateverBlocksTheHostSends)
+{
+    // Steps across the level points, which the voicing follows over a window of a few hundred milliseconds.
+    const juce::StringArray settings { "Formula SW=456", "IPS SW=30", "Modulation SW=OFF" };
+    const auto input = bursts (-10.0, -40.0, 2000.0, 4 * oneSecond);
+
+    Plugin whole { settings }, pieces { settings };
+    whole.prepare ({ .blockSize = 4096 });
+    pieces.prepare ({ .blockSize = 4096 });
+
+    // What is left comes from the dynamic bands, which average their gain over each block.
+    EXPECT_LT (mostDifferentLevelDb (pieces.render (input, 64), whole.render (input)), 1.5);
+}
+
+TEST (Bundle, SoundsTheSameAtOneLevelWhicheverWayItCame)
+{
+    // From below, the level passes through the ranges in which the quieter tables set what the loudest agree on.
+    const auto approach = [] (double fromDb)
+    {
+        auto input = pinkNoise (fromDb, 48000.0, 4 * oneSecond, 2);
+        input.applyGain (2 * oneSecond, 2 * oneSecond, test::fromDb (-17.0 - fromDb));
+        return slice (Plugin { { "Formula SW=456", "Modulation SW=OFF" } }.bounce (input), -oneSecond);
+    };
+
+    EXPECT_LT (nullDepthDb (approach (-45.0), approach (-6.0)), -80.0);
 }
 
 TEST (Bundle, TapeColoursMonoAsItDoesACentredStereoSignal)
