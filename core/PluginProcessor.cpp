@@ -48,6 +48,12 @@ bool PluginProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
            && layout.getMainInputChannelSet() == output;
 }
 
+const juce::String PluginProcessor::getProgramName (int)
+{
+    const auto name = state.getStateValue (keys::presetName).toString();
+    return name.isNotEmpty() && name != PluginState::missingEntry ? name : juce::String (defaultPresetName);
+}
+
 void PluginProcessor::updateInfoStrings()
 {
     wrapperTypeName = getWrapperTypeDescription (wrapperType);

@@ -306,4 +306,24 @@ TEST (Bundle, ASavedStateRestoresTheSettingsAndTheSound)
     EXPECT_LT (nullDepthDb (restored.bounce (input), sound), driftDb);
 }
 
+TEST (Bundle, GivesASwitchBackAsTheHostLeftIt)
+{
+    Plugin plugin { { "Tape SW=THRU" } };
+    auto& polarity = plugin.getParameter ("Polarity Flip");
+    polarity.setValue (0.62f);
+
+    juce::MemoryBlock state, stateAgain;
+    plugin.getInstance().getStateInformation (state);
+    polarity.setValue (0.0f);
+    plugin.getInstance().setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+    plugin.getInstance().getStateInformation (stateAgain);
+
+    EXPECT_FLOAT_EQ (polarity.getValue(), 0.62f);
+    EXPECT_EQ (stateAgain, state);
+
+    // What the plug-in makes of it is a switch that is on.
+    const auto input = sine (1000.0, 0.25, 48000.0, 4800, 2);
+    EXPECT_LT (nullDepthDb (plugin.bounce (input), scaled (input, -1.0)), -60.0);
+}
+
 } // namespace q570::test
