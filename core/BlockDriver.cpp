@@ -19,13 +19,13 @@ double admit (Sample sample) noexcept
 
 int toBits (TapeSelection selection) noexcept
 {
-    return static_cast<int> (selection.mode) << 2 | static_cast<int> (selection.formula) << 1
+    return (static_cast<int> (selection.mode) << 2) | (static_cast<int> (selection.formula) << 1)
            | static_cast<int> (selection.speed);
 }
 
 TapeSelection fromBits (int bits) noexcept
 {
-    return { static_cast<TapeMode> (bits >> 2 & 1), static_cast<TapeFormula> (bits >> 1 & 1),
+    return { static_cast<TapeMode> ((bits >> 2) & 1), static_cast<TapeFormula> ((bits >> 1) & 1),
              static_cast<TapeSpeed> (bits & 1) };
 }
 } // namespace
