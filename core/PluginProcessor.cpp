@@ -48,6 +48,12 @@ bool PluginProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
            && layout.getMainInputChannelSet() == output;
 }
 
+const juce::String PluginProcessor::getProgramName (int)
+{
+    const auto name = state.getStateValue (keys::presetName).toString();
+    return name.isNotEmpty() && name != PluginState::missingEntry ? name : juce::String (defaultPresetName);
+}
+
 void PluginProcessor::updateInfoStrings()
 {
     wrapperTypeName = getWrapperTypeDescription (wrapperType);
@@ -147,6 +153,10 @@ void PluginProcessor::parameterChanged (const juce::String& parameterID, float n
 
 void PluginProcessor::changeTapeSelection()
 {
+    // A preset passes every value on, and so does a compare slot, which mostly leaves the selection as it is.
+    if (router.getTapeSelection() == driver.getAppliedSelection())
+        return;
+
     if (dimmingTransition && driver.hasStarted() && ! isNonRealtime())
         defer (fadeJob);
     else

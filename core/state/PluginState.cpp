@@ -48,8 +48,9 @@ float toNormalisedValue (const juce::var& stored, const juce::RangedAudioParamet
     if (stored.isVoid() || ! std::isfinite (value))
         return parameter.getDefaultValue();
 
+    // Not snapped here: the parameter snaps it as it does a host's value, and a switch keeps it as it is.
     const auto& range = parameter.getNormalisableRange();
-    return parameter.convertTo0to1 (static_cast<float> (std::clamp<double> (value, range.start, range.end)));
+    return range.convertTo0to1 (static_cast<float> (std::clamp<double> (value, range.start, range.end)));
 }
 } // namespace
 
@@ -68,7 +69,7 @@ void PluginState::getStateInformation (juce::MemoryBlock& destData)
 {
     const juce::ScopedLock chunkGuard (chunkLock), treeGuard (treeLock);
     auto tree = valueTreeState.copyState();
-    storeParameters (tree);
+    storeParameters (tree, Values::asTheHostSetThem);
     destData = writeStateChunk (*tree.createXml());
 }
 
@@ -125,7 +126,7 @@ bool PluginState::restore (const juce::XmlElement* root)
     restoreParameters (tree);
 
     const juce::ScopedLock treeGuard (treeLock);
-    storeParameters (tree);
+    storeParameters (tree, Values::asApplied);
     valueTreeState.replaceState (tree);
     return true;
 }
@@ -148,25 +149,37 @@ void PluginState::restoreParameters (const juce::ValueTree& source)
     }
 }
 
-void PluginState::storeParameters (juce::ValueTree& destination) const
+void PluginState::storeParameters (juce::ValueTree& destination, Values values) const
 {
     juce::StringArray withoutChild (parameterIdList.data(), static_cast<int> (numParameters));
+
+    // A host may leave a switch between its positions, and expects a saved state to give it back so.
+    const auto valueOf = [this, values] (const juce::String& id)
+    {
+        const auto applied = valueTreeState.getRawParameterValue (id)->load();
+        const auto& parameter = *valueTreeState.getParameter (id);
+        const auto lastSet = parameter.getValue();
+
+        if (values == Values::asApplied || lastSet == parameter.convertTo0to1 (applied))
+            return applied;
+
+        return parameter.getNormalisableRange().convertFrom0to1 (lastSet);
+    };
 
     // JUCE binds a parameter to the last child with its ID, of whatever type, so all of them have to agree.
     for (auto child : destination)
     {
         const auto id = child[idAttribute].toString();
 
-        if (const auto* value = valueTreeState.getRawParameterValue (id))
-            child.setProperty (valueAttribute, value->load(), nullptr);
+        if (valueTreeState.getParameter (id) != nullptr)
+            child.setProperty (valueAttribute, valueOf (id), nullptr);
 
         if (isOfType (child, parameterType))
             withoutChild.removeString (id);
     }
 
     for (const auto& id : withoutChild)
-        destination.appendChild (makeChild (parameterType, id, valueTreeState.getRawParameterValue (id)->load()),
-                                 nullptr);
+        destination.appendChild (makeChild (parameterType, id, valueOf (id)), nullptr);
 }
 
 void PluginState::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&)

@@ -38,9 +38,16 @@ public:
     juce::UndoManager& getUndoManager() noexcept { return undoManager; }
 
 private:
+    /** What the engine runs on, or what the host gave, which differ for a switch left between its positions. */
+    enum class Values
+    {
+        asApplied,
+        asTheHostSetThem
+    };
+
     bool restore (const juce::XmlElement* root);
     void restoreParameters (const juce::ValueTree& source);
-    void storeParameters (juce::ValueTree& destination) const;
+    void storeParameters (juce::ValueTree& destination, Values) const;
 
     void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override;
 

@@ -8,6 +8,10 @@ juce_source_packages=(libasound2-dev libfontconfig1-dev libfreetype-dev libx11-d
                       libxrandr-dev)
 
 test_packages=(openbox x11-utils xauth xdotool xvfb)
+
+# What pluginval and Steinberg's validator need to be built from their sources.
+validator_packages=(cmake ladspa-sdk libasound2-dev libfontconfig1-dev libfreetype-dev libgl-dev libgtkmm-3.0-dev
+                    libx11-dev libxcomposite-dev libxcursor-dev libxinerama-dev libxrandr-dev ninja-build pkg-config)
 fuzz_packages=(clang libclang-rt-dev)
 portability_packages=(clang g++-mingw-w64-x86-64-posix)
 daw_packages=(ardour sox)

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 #include <pluginterfaces/base/ipluginbase.h>
+#include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivstunits.h>
 
 namespace q570::test
 {
@@ -159,6 +161,34 @@ TEST (Bundle, IsAMonoOrStereoEffectWithoutMidi)
 
     EXPECT_TRUE (instance.supportsDoublePrecisionProcessing());
     EXPECT_FALSE (instance.acceptsMidi() || instance.producesMidi());
+}
+
+TEST (Bundle, NamesItsOneProgramAfterThePreset)
+{
+    struct Enquiry final : juce::ExtensionsVisitor
+    {
+        void visitVST3Client (const VST3Client& client) override
+        {
+            const Steinberg::FUnknownPtr<Steinberg::Vst::IUnitInfo> units { client.getIComponentPtr() };
+            ASSERT_TRUE (units);
+            ASSERT_EQ (units->getProgramListCount(), 1);
+
+            Steinberg::Vst::ProgramListInfo list {};
+            Steinberg::Vst::String128 name {};
+            ASSERT_EQ (units->getProgramListInfo (0, list), Steinberg::kResultOk);
+            ASSERT_EQ (list.programCount, 1);
+            ASSERT_EQ (units->getProgramName (list.id, 0, name), Steinberg::kResultOk);
+            programName = juce::String (
+                juce::CharPointer_UTF16 (reinterpret_cast<const juce::CharPointer_UTF16::CharType*> (name)));
+        }
+
+        juce::String programName;
+    };
+
+    host::HostedPlugin plugin { host::getBuiltBundle() };
+    Enquiry enquiry;
+    plugin.getInstance().getExtensions (enquiry);
+    EXPECT_EQ (enquiry.programName, "Default");
 }
 
 } // namespace q570::test

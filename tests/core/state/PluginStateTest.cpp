@@ -30,7 +30,10 @@ TEST (PluginState, RestoresEveryParameterAndEntryInAnotherInstance)
         EXPECT_EQ (restored.get (static_cast<Param> (index)), saved.get (static_cast<Param> (index))) << index;
 
     EXPECT_EQ (toString (restored.save()), toString (chunk));
-    EXPECT_THAT (toString (chunk), HasSubstr (param ("zk_q570_bypass_btn", "1.0")));
+
+    // A switch that the host left between its positions is on, and is saved as the host left it.
+    EXPECT_EQ (restored.get (Param::bypass), 1.0f);
+    EXPECT_THAT (toString (chunk), HasSubstr (param ("zk_q570_bypass_btn", "0.800000011920929")));
     EXPECT_THAT (toString (chunk), EndsWith (entry ("zk_q570_version", "1.1.0") + "</Q570>" + '\0'));
 }
 
