@@ -154,20 +154,28 @@ juce::Label* SliderLAF::createSliderTextBox (juce::Slider&)
     label->setColour (juce::Label::backgroundWhenEditingColourId, juce::Colours::black);
     label->setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
 
-    label->onEditorShow = [label]
+    label->onEditorShow = [this, label]
     {
         auto& editor = *label->getCurrentTextEditor();
         editor.setJustification (juce::Justification::centred);
         editor.setIndents (0, 0);
         editor.setBorder ({});
         label->setAlpha (1.0f);
+        typingFocus.keepIn (editor);
+    };
+
+    label->onEditorHide = [this, label]
+    {
+        typingFocus.release();
+
+        if (mode == Mode::valueEntry)
+            label->setAlpha (0.0f);
     };
 
     if (mode == Mode::valueEntry)
     {
         label->setAlpha (0.0f);
         label->setInterceptsMouseClicks (false, true);
-        label->onEditorHide = [label] { label->setAlpha (0.0f); };
     }
     else
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/controls/SegmentSwitch.h"
+#include "editor/controls/TypingFocus.h"
 #include "editor/controls/ValueLabelFade.h"
 
 namespace q570::LAFs
@@ -57,6 +58,7 @@ private:
 
     ScaledImage frames, overlayImage;
     SegmentSwitch segments { imageSet };
+    TypingFocus typingFocus;
     ShowingWatcher watcher { slider, [this] (bool) { loadImageSet(); } };
 };
 
