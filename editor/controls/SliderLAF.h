@@ -33,6 +33,10 @@ public:
     void setColourBlind (bool);
     void hideValueLabel();
 
+    /** The frame of its filmstrip that shows a value, and how many there are. */
+    int frameShowing (double value) const;
+    int getFrameCount() const noexcept { return frames.getArtwork().frameCount; }
+
     /** Where a press moves a selector or a stepped control to, if anywhere. */
     std::optional<int> positionAfterPress (const juce::MouseEvent&) const;
 

@@ -45,21 +45,23 @@ def _lever_positions(canvas, bounds, name, upper, lower):
 
 
 def _low_and_high(canvas, heading, buttons, knobs):
+    """`knobs` pairs each knob's bounds with its parameter's name."""
     (left, y), (right, _) = (button.centre for button in buttons)
     middle = front.lever_centre(main_panel.shelfPosSwitch)[0] - 2
     _ruled_heading(canvas, heading, y - 29, left - 14, right + 18, middle)
     canvas.text("LOW", (left + LED_CLEARANCE, y), NAME, anchor=0)
     canvas.text("HIGH", (right - LED_CLEARANCE, y), NAME, anchor=1)
 
-    for knob in knobs:
-        _small_scale(canvas, knob, scales.BIPOLAR)
+    for bounds, parameter in knobs:
+        _small_scale(canvas, bounds, scales.of(parameter))
 
 
 def _levels(canvas):
     for name, bounds in (("INPUT", main_panel.inputKnob), ("OUTPUT", main_panel.outputKnob)):
         centre = front.knob_centre(bounds)
-        scales.draw_ticks(canvas, scales.LEVEL, centre, front.LARGE_KNOB_RADIUS + 4.5, 8)
-        scales.draw_numerals(canvas, scales.LEVEL, centre, front.LARGE_KNOB_RADIUS + 18, LARGE_NUMERAL)
+        scale = scales.of(name.capitalize())
+        scales.draw_ticks(canvas, scale, centre, front.LARGE_KNOB_RADIUS + 4.5, 8)
+        scales.draw_numerals(canvas, scale, centre, front.LARGE_KNOB_RADIUS + 18, LARGE_NUMERAL)
         canvas.text(name, (centre[0], bounds.bottom - 49), HEADING._replace(size=22))
 
     link = main_panel.linkButton
@@ -75,7 +77,7 @@ def _tape_choices(canvas):
     for heading, bounds in (("FORMULA", main_panel.tapeFormulaSwitch), ("SPEED", main_panel.tapeSpeedSwitch)):
         _ruled_heading(canvas, heading, bounds.y - 20, bounds.x + 1, bounds.right - 1)
 
-    _trimmer_scale(canvas, main_panel.hissKnob, scales.HISS)
+    _trimmer_scale(canvas, main_panel.hissKnob, scales.of("Hiss"))
     lamp = main_panel.hissLamp
     canvas.text("HISS", (lamp.right + 8, lamp.centre[1] - 1.5), NAME, anchor=0)
 
@@ -90,8 +92,10 @@ def _names(canvas):
 def on_main_panel():
     panel = main_panel
     canvas = Canvas(panel.section.size, PANEL_INK)
-    _low_and_high(canvas, "SHELF", (panel.lsButton, panel.hsButton), (panel.lsGainKnob, panel.hsGainKnob))
-    _low_and_high(canvas, "BIAS", (panel.biasLoButton, panel.biasHiButton), (panel.biasLoKnob, panel.biasHiKnob))
+    shelves = ((panel.lsGainKnob, "LS Gain"), (panel.hsGainKnob, "HS Gain"))
+    biases = ((panel.biasLoKnob, "Bias LO Range"), (panel.biasHiKnob, "Bias HI Range"))
+    _low_and_high(canvas, "SHELF", (panel.lsButton, panel.hsButton), shelves)
+    _low_and_high(canvas, "BIAS", (panel.biasLoButton, panel.biasHiButton), biases)
     _lever_positions(canvas, panel.shelfPosSwitch, "POS", "PRE", "POST")
     _levels(canvas)
     _tape_choices(canvas)
@@ -113,22 +117,22 @@ def on_lower_bar():
         _beside_led(canvas, text, bounds, HEADING)
     canvas.text("FLANGE", (bar.flangeButton.centre[0], heading_row), HEADING)
 
-    for name, bounds, scale in (
-        ("RANGE", bar.lofiRangeKnob, scales.BIPOLAR),
-        ("WOW", bar.wowKnob, scales.PERCENT),
-        ("FLUTTER", bar.flutterKnob, scales.PERCENT),
-        ("FEEDBACK", bar.dlyFeedbackKnob, scales.PERCENT),
-        ("OFFSET", bar.dlyOffsetKnob, scales.OFFSET),
-        ("BLEND", bar.dlyBlendKnob, scales.PERCENT),
+    for name, bounds, parameter in (
+        ("RANGE", bar.lofiRangeKnob, "Lo-fi Range"),
+        ("WOW", bar.wowKnob, "Wow"),
+        ("FLUTTER", bar.flutterKnob, "Flutter"),
+        ("FEEDBACK", bar.dlyFeedbackKnob, "DLY FB"),
+        ("OFFSET", bar.dlyOffsetKnob, "DLY Offset"),
+        ("BLEND", bar.dlyBlendKnob, "DLY Blend"),
     ):
         canvas.text(name, (bounds.centre[0], name_row), NAME)
-        _small_scale(canvas, bounds, scale)
+        _small_scale(canvas, bounds, scales.of(parameter))
 
-    for name, bounds, scale in (
-        ("HP", bar.dlyHighPassKnob, scales.HIGH_PASS),
-        ("LP", bar.dlyLowPassKnob, scales.LOW_PASS),
+    for name, bounds, parameter in (
+        ("HP", bar.dlyHighPassKnob, "DLY HP"),
+        ("LP", bar.dlyLowPassKnob, "DLY LP"),
     ):
-        _trimmer_scale(canvas, bounds, scale)
+        _trimmer_scale(canvas, bounds, scales.of(parameter))
         canvas.text(name, (bounds.centre[0] + 27, heading_row - 9), NAME, anchor=0)
 
     _lever_positions(canvas, bar.modModeSwitch, "MODE", "SLOW", "FAST")

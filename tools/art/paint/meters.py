@@ -5,9 +5,10 @@ import numpy as np
 from machine.front import METER_FACE, meter_part
 from machine.geometry import Area, polar
 from machine.layout import main_panel, meter
+from machine.scales import signed
 from paint.canvas import Canvas, Type
 from paint.picture import alpha_of, blurred, distance_from, gradient, over, resized, rgb, strip, tinted
-from paint.style import NUMERAL, POSITION, signed
+from paint.style import NUMERAL, POSITION
 
 SIZE = main_panel.meterL.size
 NEEDLE_FRAMES = 140
