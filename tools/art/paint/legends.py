@@ -44,11 +44,15 @@ def _lever_positions(canvas, bounds, name, upper, lower):
     canvas.text(upper, (x, y - 29), POSITION).text(lower, (x, y + 30), POSITION)
 
 
-def _low_and_high(canvas, heading, buttons, knobs):
-    """`knobs` pairs each knob's bounds with its parameter's name."""
+def _low_and_high(canvas, heading, buttons, knobs, ruled=True):
+    """`knobs` pairs each knob's bounds with its parameter's name. Without rules the heading stands between the value
+    labels of the knobs above it."""
     (left, y), (right, _) = (button.centre for button in buttons)
     middle = front.lever_centre(main_panel.shelfPosSwitch)[0] - 2
-    _ruled_heading(canvas, heading, y - 29, left - 14, right + 18, middle)
+    if ruled:
+        _ruled_heading(canvas, heading, y - 29, left - 14, right + 18, middle)
+    else:
+        canvas.text(heading, (middle, y - 29), HEADING._replace(tracking=0.04))
     canvas.text("LOW", (left + LED_CLEARANCE, y), NAME, anchor=0)
     canvas.text("HIGH", (right - LED_CLEARANCE, y), NAME, anchor=1)
 
@@ -63,6 +67,7 @@ def _levels(canvas):
         scales.draw_ticks(canvas, scale, centre, front.LARGE_KNOB_RADIUS + 4.5, 8)
         scales.draw_numerals(canvas, scale, centre, front.LARGE_KNOB_RADIUS + 18, LARGE_NUMERAL)
         canvas.text(name, (centre[0], bounds.bottom - 49), HEADING._replace(size=22))
+        canvas.text("dB", (centre[0], centre[1] + front.LARGE_KNOB_RADIUS + 14), NUMERAL)
 
     link = main_panel.linkButton
     y = link.centre[1]
@@ -86,7 +91,8 @@ def _names(canvas):
     middle = main_panel.tapeFormulaSwitch.centre[0]
     canvas.text("Q570", (middle, 47), Type(44, "Extra Bold", 0.01))
     canvas.ink(ACCENT).text("KVT TAPE", (middle, 82), Type(17, "Bold", 0.3))
-    logo.draw_signature(canvas.ink(PANEL_INK), (220, 474), 19)
+    # Clear of the bias knobs' value labels, which reach down to 452.
+    logo.draw_signature(canvas.ink(PANEL_INK), (220, 482), 19)
 
 
 def on_main_panel():
@@ -95,8 +101,8 @@ def on_main_panel():
     shelves = ((panel.lsGainKnob, "LS Gain"), (panel.hsGainKnob, "HS Gain"))
     biases = ((panel.biasLoKnob, "Bias LO Range"), (panel.biasHiKnob, "Bias HI Range"))
     _low_and_high(canvas, "SHELF", (panel.lsButton, panel.hsButton), shelves)
-    _low_and_high(canvas, "BIAS", (panel.biasLoButton, panel.biasHiButton), biases)
-    _lever_positions(canvas, panel.shelfPosSwitch, "POS", "PRE", "POST")
+    _low_and_high(canvas, "BIAS", (panel.biasLoButton, panel.biasHiButton), biases, ruled=False)
+    _lever_positions(canvas, panel.shelfPosSwitch, "TAPE", "PRE", "POST")
     _levels(canvas)
     _tape_choices(canvas)
     _names(canvas)
@@ -133,7 +139,7 @@ def on_lower_bar():
         ("LP", bar.dlyLowPassKnob, "DLY LP"),
     ):
         _trimmer_scale(canvas, bounds, scales.of(parameter))
-        canvas.text(name, (bounds.centre[0] + 27, heading_row - 9), NAME, anchor=0)
+        canvas.text(name + " Hz", (bounds.centre[0] + 27, heading_row - 9), NAME, anchor=0)
 
     _lever_positions(canvas, bar.modModeSwitch, "MODE", "SLOW", "FAST")
 
