@@ -10,6 +10,7 @@ from paint.canvas import Canvas, Type, text_width
 from paint.style import ACCENT, HEADING, LARGE_NUMERAL, NAME, NUMERAL, PANEL_INK, POSITION
 
 RULE_WIDTH = 1.6
+TRIMMER_NUMERAL = NUMERAL._replace(size=18.5)
 LED_CLEARANCE = front.LED_RADIUS + 8
 
 
@@ -28,13 +29,16 @@ def _small_scale(canvas, bounds, scale):
 
 
 def _trimmer_scale(canvas, bounds, scale):
-    """Numerals at the ends stand to the sides, above the value label."""
+    """Numerals at the ends stand to the sides, above the value label. They are larger than elsewhere, for the
+    trimmers are small and their numerals stand alone."""
     x, y = centre = front.trimmer_centre(bounds)
     scales.draw_ticks(canvas, scale, centre, front.TRIMMER_RADIUS + 3, 3.5)
     lowest, middle, highest = scale.labels.items()
-    canvas.text(lowest[1], (x - 21, y + 10), NUMERAL, anchor=1)
-    canvas.text(highest[1], (x + 21, y + 10), NUMERAL, anchor=0)
-    scales.draw_numerals(canvas, scale._replace(labels=dict([middle])), centre, front.TRIMMER_RADIUS + 11, NUMERAL)
+    canvas.text(lowest[1], (x - 21, y + 10), TRIMMER_NUMERAL, anchor=1)
+    canvas.text(highest[1], (x + 21, y + 10), TRIMMER_NUMERAL, anchor=0)
+    scales.draw_numerals(
+        canvas, scale._replace(labels=dict([middle])), centre, front.TRIMMER_RADIUS + 11, TRIMMER_NUMERAL
+    )
 
 
 def _lever_positions(canvas, bounds, name, upper, lower):
