@@ -14,6 +14,11 @@ double now()
 {
     return juce::Time::getMillisecondCounterHiRes();
 }
+
+juce::Time lastPress()
+{
+    return juce::Desktop::getInstance().getMainMouseSource().getLastMouseDownTime();
+}
 } // namespace
 
 SteadyPopup::SteadyPopup (std::function<bool()> popupIsOpen, std::function<void()> openPopup)
@@ -30,6 +35,7 @@ void SteadyPopup::watch (juce::Component& openedFrom)
     owner = &openedFrom;
     reopenings = 0;
     watchedSince = now();
+    pressBefore = lastPress();
     isWaitingForFocus = false;
     startTimer (checkIntervalMs);
 }
@@ -42,6 +48,7 @@ void SteadyPopup::timerCallback()
         {
             isWaitingForFocus = false;
             watchedSince = now();
+            pressBefore = lastPress();
             ++reopenings;
 
             isReopening = true;
@@ -64,8 +71,8 @@ void SteadyPopup::timerCallback()
     }
     else if (! isOpen())
     {
-        // A popup that closed while the process kept its focus was closed by the user.
-        if (juce::Process::isForegroundProcess() || reopenings == mostReopenings)
+        // A popup that closed while the process kept its focus, or after a click, was closed by the user.
+        if (juce::Process::isForegroundProcess() || lastPress() != pressBefore || reopenings == mostReopenings)
         {
             stopTimer();
         }

@@ -30,6 +30,7 @@ private:
     std::function<bool()> isOpen;
     std::function<void()> open;
     double watchedSince = 0.0, focusLostAt = 0.0;
+    juce::Time pressBefore;
     bool isWaitingForFocus = false, isReopening = false;
     int reopenings = 0;
 };
