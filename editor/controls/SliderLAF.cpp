@@ -82,7 +82,16 @@ std::optional<int> SliderLAF::positionAfterPress (const juce::MouseEvent& press)
     return {};
 }
 
-void SliderLAF::drawRotarySlider (juce::Graphics& g, int, int, int, int, float position, float, float, juce::Slider&)
+int SliderLAF::frameShowing (double value) const
+{
+    if (mode == Mode::stepped)
+        return static_cast<int> (value);
+
+    const auto position = static_cast<float> (slider.valueToProportionOfLength (value));
+    return static_cast<int> (std::round (position * static_cast<float> (getFrameCount() - 1)));
+}
+
+void SliderLAF::drawRotarySlider (juce::Graphics& g, int, int, int, int, float, float, float, juce::Slider&)
 {
     const auto value = slider.getValue();
 
@@ -96,8 +105,7 @@ void SliderLAF::drawRotarySlider (juce::Graphics& g, int, int, int, int, float p
         return;
 
     const auto area = getDrawArea();
-    const auto lastFrame = static_cast<float> (frames.getArtwork().frameCount - 1);
-    frames.draw (g, area, static_cast<int> (mode == Mode::stepped ? value : std::round (position * lastFrame)));
+    frames.draw (g, area, frameShowing (value));
 
     if (std::abs (value) < 0.00005)
         overlayImage.draw (g, area);
@@ -154,20 +162,28 @@ juce::Label* SliderLAF::createSliderTextBox (juce::Slider&)
     label->setColour (juce::Label::backgroundWhenEditingColourId, juce::Colours::black);
     label->setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
 
-    label->onEditorShow = [label]
+    label->onEditorShow = [this, label]
     {
         auto& editor = *label->getCurrentTextEditor();
         editor.setJustification (juce::Justification::centred);
         editor.setIndents (0, 0);
         editor.setBorder ({});
         label->setAlpha (1.0f);
+        typingFocus.keepIn (editor);
+    };
+
+    label->onEditorHide = [this, label]
+    {
+        typingFocus.release();
+
+        if (mode == Mode::valueEntry)
+            label->setAlpha (0.0f);
     };
 
     if (mode == Mode::valueEntry)
     {
         label->setAlpha (0.0f);
         label->setInterceptsMouseClicks (false, true);
-        label->onEditorHide = [label] { label->setAlpha (0.0f); };
     }
     else
     {

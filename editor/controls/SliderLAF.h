@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/controls/SegmentSwitch.h"
+#include "editor/controls/TypingFocus.h"
 #include "editor/controls/ValueLabelFade.h"
 
 namespace q570::LAFs
@@ -32,6 +33,10 @@ public:
     void setColourBlind (bool);
     void hideValueLabel();
 
+    /** The frame of its filmstrip that shows a value, and how many there are. */
+    int frameShowing (double value) const;
+    int getFrameCount() const noexcept { return frames.getArtwork().frameCount; }
+
     /** Where a press moves a selector or a stepped control to, if anywhere. */
     std::optional<int> positionAfterPress (const juce::MouseEvent&) const;
 
@@ -57,6 +62,7 @@ private:
 
     ScaledImage frames, overlayImage;
     SegmentSwitch segments { imageSet };
+    TypingFocus typingFocus;
     ShowingWatcher watcher { slider, [this] (bool) { loadImageSet(); } };
 };
 

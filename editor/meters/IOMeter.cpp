@@ -86,7 +86,11 @@ void IOMeter::update()
 float IOMeter::update (Indicator& indicator)
 {
     const DesignGrid grid (*this, layout::meter::section);
-    const auto levelDb = std::clamp (indicator.source() + calibrationDb, meterFloor, ceilingDb);
+    const auto sourceDb = indicator.source();
+
+    // The floor stands for every level at or below it, which the needle shows at the end of its scale.
+    const auto levelDb =
+        sourceDb <= meterFloor ? meterFloor : std::clamp (sourceDb + calibrationDb, meterFloor, ceilingDb);
 
     if (indicator.needle.swingTowards (levelDb))
         repaint (grid.pixelsUnder (layout::meter::needleArea));

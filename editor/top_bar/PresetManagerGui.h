@@ -4,6 +4,7 @@
 #include "editor/ShowingTimer.h"
 #include "editor/controls/ComboBoxLAF.h"
 #include "editor/controls/MToggleButton.h"
+#include "editor/controls/SteadyPopup.h"
 #include "editor/panels/Placement.h"
 #include "editor/top_bar/SaveAsDialog.h"
 
@@ -68,7 +69,7 @@ private:
     bool isDotShown = false;
 
     ComboBoxLAF presetBoxLAF;
-    juce::ComboBox presetBox;
+    SteadyComboBox presetBox;
     MToggleButton saveButton { ButtonImages::save, MToggleButton::Mode::momentary };
     MToggleButton saveAsButton { ButtonImages::saveAs, MToggleButton::Mode::blinkingMomentary };
     MToggleButton previousButton { ButtonImages::previous, MToggleButton::Mode::blinkingMomentary };

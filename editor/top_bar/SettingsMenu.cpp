@@ -43,15 +43,25 @@ SettingsMenu::SettingsMenu (PluginProcessor& processorToSet)
 {
 }
 
-void SettingsMenu::show()
+void SettingsMenu::show (juce::Component& clicked)
 {
     processor.getRouter().request (Request::resetTapeMachine);
+    open();
+    steadiness.watch (clicked);
+}
+
+void SettingsMenu::open()
+{
+    isOpen = true;
 
     build().showMenuAsync ({},
                            [self = juce::WeakReference<SettingsMenu> (this)] (int itemId)
                            {
                                if (self != nullptr)
+                               {
+                                   self->isOpen = false;
                                    self->handleSettingsMenuResult (itemId);
+                               }
                            });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/PluginProcessor.h"
 #include "editor/controls/MToggleButton.h"
+#include "editor/controls/SteadyPopup.h"
 
 #include <functional>
 
@@ -15,7 +16,7 @@ public:
     explicit SettingsMenu (PluginProcessor&);
 
     /** Resets the tape machine's own settings, and opens the menu at the mouse. The menu may outlive this object. */
-    void show();
+    void show (juce::Component& clicked);
 
     juce::PopupMenu build() const;
     void handleSettingsMenuResult (int itemId);
@@ -23,6 +24,7 @@ public:
     std::function<void()> onAbout, onSetDefaultSize;
 
 private:
+    void open();
     void toggleDimmingTransition();
     void toggleHissDim();
     void toggleColourBlindMode();
@@ -31,6 +33,9 @@ private:
 
     /** Never shown: it carries the menu's edit to the host. */
     MToggleButton hissDimButton;
+
+    bool isOpen = false;
+    SteadyPopup steadiness { [this] { return isOpen; }, [this] { open(); } };
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (SettingsMenu)
 };

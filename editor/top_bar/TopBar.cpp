@@ -24,7 +24,7 @@ TopBar::TopBar (PluginProcessor& processorToEdit)
 
     abButton.onClick = [this] { switchSlot(); };
     copyButton.onClick = [this] { processor.getCompareSlots().copyToInactiveSlot(); };
-    menuButton.onClick = [this] { settingsMenu.show(); };
+    menuButton.onClick = [this] { settingsMenu.show (menuButton); };
 }
 
 void TopBar::resized()

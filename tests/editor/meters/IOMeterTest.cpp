@@ -97,6 +97,25 @@ TEST (IOMeter, ReadsNoHigherThanTwelveDecibels)
     EXPECT_TRUE (shown.panel.window.takeRepaints().isEmpty());
 }
 
+TEST (IOMeter, AtItsFloorReadsTheEndOfTheScaleWhereItsNeedlesRest)
+{
+    ShownMeter atFloor, below;
+    atFloor.inputDb = atFloor.outputDb = -60.0f;
+    below.inputDb = below.outputDb = -80.0f;
+    atFloor.tick (100);
+    below.tick (100);
+
+    EXPECT_EQ (largestDifference (snapshot (atFloor.meter), snapshot (below.meter)), 0);
+
+    // Just above it, the readouts say so.
+    atFloor.inputDb = -59.0f;
+    atFloor.tick (1);
+    EXPECT_GT (
+        largestDifference (snapshot (atFloor.meter).getClippedImage (atFloor.pixelsOf (layout::meter::inputReadout)),
+                           snapshot (below.meter).getClippedImage (below.pixelsOf (layout::meter::inputReadout))),
+        0);
+}
+
 TEST (IOMeter, EachMeterShowsItsOwnChannelOfTheProcessor)
 {
     Track track (thru);

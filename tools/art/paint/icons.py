@@ -14,12 +14,7 @@ LETTER = Type(23, "Medium")
 GREY = "#a3a6ac"
 DIM = "#63666c"
 WHITE = "#ffffff"
-RED = "#ff5242"
-YELLOW = "#ffd84a"
-ORANGE = "#ff9a33"
-GREEN = "#6fdc62"
-LIGHT_BLUE = "#a9dcff"
-BLUE = "#4aa8ff"
+DIM_AMBER = "#b98a46"
 BRASS = "#ecd9ae"
 
 
@@ -116,13 +111,14 @@ def _link(canvas):
 
 def _top_strip():
     bar = top_bar
-    stages = zip((GREY, LIGHT_BLUE, BLUE), range(3))
+    # One accent, the amber of the lamps, for whatever is lit.
+    stages = zip((GREY, DIM_AMBER, AMBER), range(3))
     arrows = [(partial(_copy_to, slot=slot), colour) for slot in "BA" for colour in (GREY, WHITE)]
 
-    yield "ICON_01_bypass", toggle(bar.bypassButton.size, power, RED)
-    yield "ICON_02_phase", toggle(bar.polarityButton.size, _polarity, YELLOW)
+    yield "ICON_01_bypass", toggle(bar.bypassButton.size, power, AMBER)
+    yield "ICON_02_phase", toggle(bar.polarityButton.size, _polarity, AMBER)
     yield "SLD_04_stereo", icon(bar.widenerKnob.size, *((partial(width, waves=n), colour) for colour, n in stages))
-    yield "ICON_04_center", toggle(bar.widenerStageButton.size, _rings, ORANGE)
+    yield "ICON_04_center", toggle(bar.widenerStageButton.size, _rings, AMBER)
     yield "ICON_11_state_switch", icon(bar.abButton.size, *((partial(_slots, active=slot), GREY) for slot in "AB"))
     yield "ICON_12_state_copy", icon(bar.copyButton.size, *arrows)
     yield "ICON_15_menu", toggle((46, 38), _menu, shown_at=bar.menuButton.size)

@@ -10,6 +10,7 @@ from paint.canvas import Canvas, Type, text_width
 from paint.style import ACCENT, HEADING, LARGE_NUMERAL, NAME, NUMERAL, PANEL_INK, POSITION
 
 RULE_WIDTH = 1.6
+TRIMMER_NUMERAL = NUMERAL._replace(size=18.5)
 LED_CLEARANCE = front.LED_RADIUS + 8
 
 
@@ -28,13 +29,16 @@ def _small_scale(canvas, bounds, scale):
 
 
 def _trimmer_scale(canvas, bounds, scale):
-    """Numerals at the ends stand to the sides, above the value label."""
+    """Numerals at the ends stand to the sides, above the value label. They are larger than elsewhere, for the
+    trimmers are small and their numerals stand alone."""
     x, y = centre = front.trimmer_centre(bounds)
     scales.draw_ticks(canvas, scale, centre, front.TRIMMER_RADIUS + 3, 3.5)
     lowest, middle, highest = scale.labels.items()
-    canvas.text(lowest[1], (x - 21, y + 10), NUMERAL, anchor=1)
-    canvas.text(highest[1], (x + 21, y + 10), NUMERAL, anchor=0)
-    scales.draw_numerals(canvas, scale._replace(labels=dict([middle])), centre, front.TRIMMER_RADIUS + 11, NUMERAL)
+    canvas.text(lowest[1], (x - 21, y + 10), TRIMMER_NUMERAL, anchor=1)
+    canvas.text(highest[1], (x + 21, y + 10), TRIMMER_NUMERAL, anchor=0)
+    scales.draw_numerals(
+        canvas, scale._replace(labels=dict([middle])), centre, front.TRIMMER_RADIUS + 11, TRIMMER_NUMERAL
+    )
 
 
 def _lever_positions(canvas, bounds, name, upper, lower):
@@ -44,23 +48,30 @@ def _lever_positions(canvas, bounds, name, upper, lower):
     canvas.text(upper, (x, y - 29), POSITION).text(lower, (x, y + 30), POSITION)
 
 
-def _low_and_high(canvas, heading, buttons, knobs):
+def _low_and_high(canvas, heading, buttons, knobs, ruled=True):
+    """`knobs` pairs each knob's bounds with its parameter's name. Without rules the heading stands between the value
+    labels of the knobs above it."""
     (left, y), (right, _) = (button.centre for button in buttons)
     middle = front.lever_centre(main_panel.shelfPosSwitch)[0] - 2
-    _ruled_heading(canvas, heading, y - 29, left - 14, right + 18, middle)
+    if ruled:
+        _ruled_heading(canvas, heading, y - 29, left - 14, right + 18, middle)
+    else:
+        canvas.text(heading, (middle, y - 29), HEADING._replace(tracking=0.04))
     canvas.text("LOW", (left + LED_CLEARANCE, y), NAME, anchor=0)
     canvas.text("HIGH", (right - LED_CLEARANCE, y), NAME, anchor=1)
 
-    for knob in knobs:
-        _small_scale(canvas, knob, scales.BIPOLAR)
+    for bounds, parameter in knobs:
+        _small_scale(canvas, bounds, scales.of(parameter))
 
 
 def _levels(canvas):
     for name, bounds in (("INPUT", main_panel.inputKnob), ("OUTPUT", main_panel.outputKnob)):
         centre = front.knob_centre(bounds)
-        scales.draw_ticks(canvas, scales.LEVEL, centre, front.LARGE_KNOB_RADIUS + 4.5, 8)
-        scales.draw_numerals(canvas, scales.LEVEL, centre, front.LARGE_KNOB_RADIUS + 18, LARGE_NUMERAL)
+        scale = scales.of(name.capitalize())
+        scales.draw_ticks(canvas, scale, centre, front.LARGE_KNOB_RADIUS + 4.5, 8)
+        scales.draw_numerals(canvas, scale, centre, front.LARGE_KNOB_RADIUS + 18, LARGE_NUMERAL)
         canvas.text(name, (centre[0], bounds.bottom - 49), HEADING._replace(size=22))
+        canvas.text("dB", (centre[0], centre[1] + front.LARGE_KNOB_RADIUS + 14), NUMERAL)
 
     link = main_panel.linkButton
     y = link.centre[1]
@@ -75,7 +86,7 @@ def _tape_choices(canvas):
     for heading, bounds in (("FORMULA", main_panel.tapeFormulaSwitch), ("SPEED", main_panel.tapeSpeedSwitch)):
         _ruled_heading(canvas, heading, bounds.y - 20, bounds.x + 1, bounds.right - 1)
 
-    _trimmer_scale(canvas, main_panel.hissKnob, scales.HISS)
+    _trimmer_scale(canvas, main_panel.hissKnob, scales.of("Hiss"))
     lamp = main_panel.hissLamp
     canvas.text("HISS", (lamp.right + 8, lamp.centre[1] - 1.5), NAME, anchor=0)
 
@@ -84,15 +95,18 @@ def _names(canvas):
     middle = main_panel.tapeFormulaSwitch.centre[0]
     canvas.text("Q570", (middle, 47), Type(44, "Extra Bold", 0.01))
     canvas.ink(ACCENT).text("KVT TAPE", (middle, 82), Type(17, "Bold", 0.3))
-    logo.draw_signature(canvas.ink(PANEL_INK), (220, 474), 19)
+    # Clear of the bias knobs' value labels, which reach down to 452.
+    logo.draw_signature(canvas.ink(PANEL_INK), (220, 482), 19)
 
 
 def on_main_panel():
     panel = main_panel
     canvas = Canvas(panel.section.size, PANEL_INK)
-    _low_and_high(canvas, "SHELF", (panel.lsButton, panel.hsButton), (panel.lsGainKnob, panel.hsGainKnob))
-    _low_and_high(canvas, "BIAS", (panel.biasLoButton, panel.biasHiButton), (panel.biasLoKnob, panel.biasHiKnob))
-    _lever_positions(canvas, panel.shelfPosSwitch, "POS", "PRE", "POST")
+    shelves = ((panel.lsGainKnob, "LS Gain"), (panel.hsGainKnob, "HS Gain"))
+    biases = ((panel.biasLoKnob, "Bias LO Range"), (panel.biasHiKnob, "Bias HI Range"))
+    _low_and_high(canvas, "SHELF", (panel.lsButton, panel.hsButton), shelves)
+    _low_and_high(canvas, "BIAS", (panel.biasLoButton, panel.biasHiButton), biases, ruled=False)
+    _lever_positions(canvas, panel.shelfPosSwitch, "TAPE", "PRE", "POST")
     _levels(canvas)
     _tape_choices(canvas)
     _names(canvas)
@@ -113,23 +127,23 @@ def on_lower_bar():
         _beside_led(canvas, text, bounds, HEADING)
     canvas.text("FLANGE", (bar.flangeButton.centre[0], heading_row), HEADING)
 
-    for name, bounds, scale in (
-        ("RANGE", bar.lofiRangeKnob, scales.BIPOLAR),
-        ("WOW", bar.wowKnob, scales.PERCENT),
-        ("FLUTTER", bar.flutterKnob, scales.PERCENT),
-        ("FEEDBACK", bar.dlyFeedbackKnob, scales.PERCENT),
-        ("OFFSET", bar.dlyOffsetKnob, scales.OFFSET),
-        ("BLEND", bar.dlyBlendKnob, scales.PERCENT),
+    for name, bounds, parameter in (
+        ("RANGE", bar.lofiRangeKnob, "Lo-fi Range"),
+        ("WOW", bar.wowKnob, "Wow"),
+        ("FLUTTER", bar.flutterKnob, "Flutter"),
+        ("FEEDBACK", bar.dlyFeedbackKnob, "DLY FB"),
+        ("OFFSET", bar.dlyOffsetKnob, "DLY Offset"),
+        ("BLEND", bar.dlyBlendKnob, "DLY Blend"),
     ):
         canvas.text(name, (bounds.centre[0], name_row), NAME)
-        _small_scale(canvas, bounds, scale)
+        _small_scale(canvas, bounds, scales.of(parameter))
 
-    for name, bounds, scale in (
-        ("HP", bar.dlyHighPassKnob, scales.HIGH_PASS),
-        ("LP", bar.dlyLowPassKnob, scales.LOW_PASS),
+    for name, bounds, parameter in (
+        ("HP", bar.dlyHighPassKnob, "DLY HP"),
+        ("LP", bar.dlyLowPassKnob, "DLY LP"),
     ):
-        _trimmer_scale(canvas, bounds, scale)
-        canvas.text(name, (bounds.centre[0] + 27, heading_row - 9), NAME, anchor=0)
+        _trimmer_scale(canvas, bounds, scales.of(parameter))
+        canvas.text(name + " Hz", (bounds.centre[0] + 27, heading_row - 9), NAME, anchor=0)
 
     _lever_positions(canvas, bar.modModeSwitch, "MODE", "SLOW", "FAST")
 

@@ -5,9 +5,10 @@ import numpy as np
 from machine.front import METER_FACE, meter_part
 from machine.geometry import Area, polar
 from machine.layout import main_panel, meter
+from machine.scales import signed
 from paint.canvas import Canvas, Type
 from paint.picture import alpha_of, blurred, distance_from, gradient, over, resized, rgb, strip, tinted
-from paint.style import NUMERAL, POSITION, signed
+from paint.style import NUMERAL, POSITION
 
 SIZE = main_panel.meterL.size
 NEEDLE_FRAMES = 140
@@ -22,7 +23,7 @@ SHROUD_RADIUS = 116
 
 FLOOR_DB = -60
 RED_FROM_DB = -3
-NUMBERED_DB = (-60, -30, -20, -15, -10, -6, -3, 0)
+NUMBERED_DB = (-60, -30, -20, -10, -6, -3, 0)
 TICKED_DB = (-50, -40, -35, -25, *range(-20, 1))
 
 # Degrees by which the first numeral makes way for the second.
@@ -69,7 +70,8 @@ def _draw_scale(canvas):
 def _print(channel):
     canvas = Canvas(SIZE)
     _draw_scale(canvas)
-    canvas.ink(BLACK).text("dB", (PIVOT[0], 120), Type(26, "Medium"))
+    # Inside the red end of the scale, where the needles go only when the level is too high.
+    canvas.ink(BLACK).text("dB", polar(SCALE_RADIUS - 34, _angle_of_level(-1.5) - 2, PIVOT), Type(22, "Medium"))
     canvas.text(channel, (METER_FACE.x + 16, METER_FACE.y + 24), NUMERAL._replace(tracking=0.1), anchor=0)
 
     # Each readout's mark has the colour of its needle.

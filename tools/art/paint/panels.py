@@ -31,6 +31,17 @@ def _meter_faces(panel, lit):
     return faces
 
 
+def _cheek_seam(bar):
+    """The walnut is jointed where the bar meets the main panel, as it is at the deck: a dark gap, then the edge of the
+    lower piece catching the light from above."""
+    seamed = bar.copy()
+    cheeks = (slice(0, int(front.CHEEK_WIDTH)), slice(int(front.WIDTH - front.CHEEK_WIDTH), int(front.WIDTH)))
+    for row, factor in enumerate((0.05, 0.05, 1.55, 1.45, 1.25, 1.1)):
+        for columns in cheeks:
+            seamed[row, columns, :3] = np.minimum(seamed[row, columns, :3] * factor, seamed[row, columns, 3:])
+    return seamed
+
+
 def _rail(whole):
     """Squeezed a little, so that its top edge shows from under the main panel, which overlaps it."""
     return resized(whole, bottom_rail.section.size, (0, front.RAIL_TOP - 2, front.WIDTH, front.WHOLE.bottom))
@@ -39,7 +50,7 @@ def _rail(whole):
 def images(darkroom):
     whole = resized(darkroom.still("front_shots.panels"), front.WHOLE.size)
     panel = crop(whole, main_panel.section)
-    bar = crop(whole, lower_bar.section.moved(0, front.BAR_TOP))
+    bar = _cheek_seam(crop(whole, lower_bar.section.moved(0, front.BAR_TOP)))
 
     finished = over(panel, legends.on_main_panel() * INK_OPACITY, _meter_faces(panel, lit=True))
     paste(finished, _hiss_lamp(lit=False), main_panel.hissLamp.x, main_panel.hissLamp.y)

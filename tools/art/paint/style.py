@@ -12,6 +12,3 @@ POSITION = Type(15.5, "Bold", 0.02)
 NUMERAL = Type(15.5)
 LARGE_NUMERAL = Type(17)
 
-
-def signed(number):
-    return "0" if number == 0 else f"{number:+g}".replace("-", "\N{MINUS SIGN}")
