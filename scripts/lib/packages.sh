@@ -10,6 +10,7 @@ juce_source_packages=(libasound2-dev libfontconfig1-dev libfreetype-dev libx11-d
 test_packages=(openbox x11-utils xauth xdotool xvfb)
 fuzz_packages=(clang libclang-rt-dev)
 portability_packages=(clang g++-mingw-w64-x86-64-posix)
+windows_packages=(g++-mingw-w64-x86-64-posix python3-numpy python3-pil sox unzip wine64 zip)
 daw_packages=(ardour sox)
 lint_packages=(clang clang-format clang-tidy git)
 art_packages=(blender fonts-inter pngquant python3-cairo python3-numpy python3-pil)
