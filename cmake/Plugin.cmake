@@ -27,6 +27,13 @@ foreach(format IN LISTS formats)
     endif()
 endforeach()
 
+# The helper that describes the VST3 bundle asks for <Windows.h>, which MinGW calls <windows.h>.
+if(MINGW AND TARGET juce_vst3_helper)
+    set(headers "${CMAKE_CURRENT_BINARY_DIR}/mingw_headers")
+    file(CONFIGURE OUTPUT "${headers}/Windows.h" CONTENT "#include <windows.h>\n")
+    target_include_directories(juce_vst3_helper SYSTEM PRIVATE "${headers}")
+endif()
+
 # Dynamics, Delay, Harmonic and Effect, as their bits: the names differ between versions of JUCE.
 math(EXPR aax_categories "0x0002 | 0x0010 | 0x0040 | 0x2000")
 set_target_properties(q570_plugin PROPERTIES JUCE_AAX_CATEGORY ${aax_categories})

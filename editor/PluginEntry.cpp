@@ -18,5 +18,10 @@ juce::AudioProcessorEditor* PluginProcessor::createEditor()
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
+    // With Q570_SEED set every instance hisses and drifts alike, so that renders of two builds, or on two
+    // systems, can be compared sample by sample.
+    if (const auto seed = juce::SystemStats::getEnvironmentVariable ("Q570_SEED", {}); seed.isNotEmpty())
+        return new q570::PluginProcessor (seed.getLargeIntValue());
+
     return new q570::PluginProcessor;
 }

@@ -14,6 +14,7 @@ validator_packages=(cmake ladspa-sdk libasound2-dev libfontconfig1-dev libfreety
                     libx11-dev libxcomposite-dev libxcursor-dev libxinerama-dev libxrandr-dev ninja-build pkg-config)
 fuzz_packages=(clang libclang-rt-dev)
 portability_packages=(clang g++-mingw-w64-x86-64-posix)
+windows_packages=(g++-mingw-w64-x86-64-posix python3-numpy python3-pil sox unzip wine64 zip)
 daw_packages=(ardour sox)
 lint_packages=(clang clang-format clang-tidy git)
 art_packages=(blender fonts-inter pngquant python3-cairo python3-numpy python3-pil)

@@ -83,6 +83,23 @@ TEST_F (CommandLine, ListsTheParametersAsTheyAreSet)
     EXPECT_THAT (output.str(), testing::ContainsRegex ("Hiss=40% +from \"OFF\" to \"100%\""));
 }
 
+TEST_F (CommandLine, RestoresTheStateThatItSaved)
+{
+    ASSERT_EQ (run ("in.wav first.wav --set Input=4 --set 'Tape SW=THRU' --save-state saved.state"), 0) << errors.str();
+    EXPECT_THAT (output.str(), testing::MatchesRegex ("latency [0-9]+ samples\n"));
+
+    ASSERT_EQ (run ("--list --state saved.state"), 0) << errors.str();
+    EXPECT_THAT (output.str(), testing::ContainsRegex ("Input=4.00 +from"));
+    EXPECT_THAT (output.str(), testing::ContainsRegex ("Tape SW=THRU +from"));
+
+    // The settings on the command line come after the state.
+    ASSERT_EQ (run ("in.wav second.wav --state saved.state --set Input=0"), 0) << errors.str();
+    ASSERT_EQ (run ("in.wav third.wav --set 'Tape SW=THRU'"), 0) << errors.str();
+    EXPECT_LT (nullDepthDb (host::readRecording (file ("second.wav")).samples,
+                            host::readRecording (file ("third.wav")).samples),
+               -120.0);
+}
+
 TEST_F (CommandLine, AnswersAMistakeWithOneLineAndWritesNothing)
 {
     juce::MemoryBlock wav;
@@ -104,6 +121,7 @@ TEST_F (CommandLine, AnswersAMistakeWithOneLineAndWritesNothing)
         { "in.wav out.wav --set Input=19", "from \"-18.00\" to \"18.00\"" },
         { "in.wav out.wav --plugin .", "not a VST3 plug-in" },
         { "absent.wav out.wav", "no such file" },
+        { "in.wav out.wav --state absent.state", "no such file" },
         { "text.wav out.wav", "not a WAV or AIFF file" },
         { "cut.wav out.wav", "cut short" },
         { "six.wav out.wav", "6 channels" },

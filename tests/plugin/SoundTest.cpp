@@ -268,6 +268,21 @@ TEST (Bundle, TapeColoursMonoAsItDoesACentredStereoSignal)
         EXPECT_LT (nullDepthDb (signalOf (toVector (stereo, channel)), mono), driftDb);
 }
 
+TEST (Bundle, DriftsAlikeInEveryInstanceThatTheEnvironmentSeeds)
+{
+    const auto input = whiteNoise (0.2, oneSecond, 2);
+    const juce::StringArray settings { "Lo-fi SW=ON", "Hiss=50" };
+    const auto unseeded = Plugin { settings }.bounce (input);
+
+    setenv ("Q570_SEED", "570", 1);
+    const auto seeded = Plugin { settings }.bounce (input);
+    const auto seededAgain = Plugin { settings }.bounce (input);
+    unsetenv ("Q570_SEED");
+
+    EXPECT_LT (nullDepthDb (seeded, seededAgain), -300.0); // alike to the last bit
+    EXPECT_GT (nullDepthDb (seeded, unseeded), -80.0);
+}
+
 TEST (Bundle, SoundsTheSameInSingleAndDoublePrecision)
 {
     // Both precisions can hold this input, so only the output's rounding to 24 bits sets them apart.

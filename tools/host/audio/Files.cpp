@@ -70,6 +70,19 @@ void writeRecording (const juce::File& file, const Recording& recording)
     writeWholeFile (file, wav);
 }
 
+juce::MemoryBlock readWholeFile (const juce::File& file)
+{
+    juce::MemoryBlock content;
+
+    if (! file.existsAsFile())
+        throw cannot ("read", file, "there is no such file");
+
+    if (! file.loadFileAsData (content))
+        throw cannot ("read", file, "it cannot be opened");
+
+    return content;
+}
+
 void writeWholeFile (const juce::File& file, const juce::MemoryBlock& content)
 {
     // Moving a file into the place of a device would destroy the device.

@@ -78,6 +78,18 @@ void HostedPlugin::set (const juce::String& assignment)
     parameter.setValue (value);
 }
 
+juce::MemoryBlock HostedPlugin::saveState()
+{
+    juce::MemoryBlock state;
+    instance->getStateInformation (state);
+    return state;
+}
+
+void HostedPlugin::restoreState (const juce::MemoryBlock& state)
+{
+    instance->setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+}
+
 void HostedPlugin::prepare (const Setup& setup)
 {
     instance->releaseResources();

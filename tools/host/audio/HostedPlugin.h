@@ -39,6 +39,10 @@ public:
     /** Sets a parameter from "NAME=TEXT", where the text is one that the parameter can show. */
     void set (const juce::String& assignment);
 
+    /** The plug-in's state, as a host stores it in a session. */
+    juce::MemoryBlock saveState();
+    void restoreState (const juce::MemoryBlock&);
+
     /** Returns once the plug-in is ready and the host has been told its latency. */
     void prepare (const Setup&);
 

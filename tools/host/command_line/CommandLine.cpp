@@ -14,7 +14,8 @@ namespace
 {
 constexpr auto usage = R"(A small VST3 host, in which to try and test the built plug-in.
 
-usage: q570_host [OPTIONS] IN OUT           render a WAV or AIFF file to a 32-bit WAV file, latency compensated
+usage: q570_host [OPTIONS] IN OUT           render a WAV or AIFF file to a 32-bit WAV file, latency compensated,
+                                            and print the latency
        q570_host [OPTIONS] --generate OUT   render a generated signal
        q570_host [OPTIONS] --window [IN]    open the window, with the signal playing through it (unheard)
        q570_host [OPTIONS] --console [IN]   open the window, and obey commands until the standard input ends
@@ -26,6 +27,8 @@ options:
   --precision float|double   the sample type (float)
   --stopped                  open the window with the transport stopped and the input silent
   --plugin BUNDLE            load this bundle, not the one that was built with the host
+  --state FILE               restore the plug-in's state from a file before the settings
+  --save-state FILE          save the plug-in's state, with the settings made, to a file
 )";
 
 Recording getInput (const Options& options)
@@ -42,18 +45,25 @@ std::unique_ptr<HostedPlugin> loadPlugin (const Options& options)
 {
     auto plugin = std::make_unique<HostedPlugin> (options.bundle);
 
+    if (options.stateToLoad)
+        plugin->restoreState (readWholeFile (*options.stateToLoad));
+
     for (const auto& assignment : options.assignments)
         plugin->set (assignment);
+
+    if (options.stateToSave)
+        writeWholeFile (*options.stateToSave, plugin->saveState());
 
     return plugin;
 }
 
-void render (const Options& options)
+void render (const Options& options, std::ostream& output)
 {
     const auto input = getInput (options);
     const auto plugin = loadPlugin (options);
     plugin->prepare (getSetup (options, input, true));
     writeRecording (options.output, { plugin->render (input.samples), input.sampleRate });
+    output << "latency " << plugin->getInstance().getLatencySamples() << " samples\n";
 }
 
 void showWindow (const Options& options, std::ostream& output)
@@ -92,7 +102,7 @@ int runCommandLine (const juce::StringArray& arguments, std::ostream& output, st
         switch (const auto options = Options::parse (arguments); options.mode)
         {
             case Options::Mode::render:
-            case Options::Mode::generate: render (options); break;
+            case Options::Mode::generate: render (options, output); break;
             case Options::Mode::window:
             case Options::Mode::console: showWindow (options, output); break;
             case Options::Mode::list: listParameters (options, output); break;

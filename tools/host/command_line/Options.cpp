@@ -87,6 +87,10 @@ Options Options::parse (juce::StringArray arguments)
             options.blockSize = toBlockSize (takeValue());
         else if (argument == "--precision")
             options.precision = toPrecision (takeValue());
+        else if (argument == "--state")
+            options.stateToLoad = toFile (takeValue());
+        else if (argument == "--save-state")
+            options.stateToSave = toFile (takeValue());
         else if (argument == "--plugin")
             options.bundle = toFile (takeValue());
         else if (argument == "--stopped")

@@ -31,6 +31,7 @@ struct Options
     std::optional<juce::File> input; // none stands for the generated signal
     juce::File output;
     juce::StringArray assignments;
+    std::optional<juce::File> stateToLoad, stateToSave;
     int blockSize = Setup {}.blockSize;
     juce::AudioProcessor::ProcessingPrecision precision = Setup {}.precision;
     bool startsStopped = false;

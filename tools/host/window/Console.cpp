@@ -4,8 +4,12 @@
 #include "tools/host/audio/DisplayedText.h"
 #include "tools/host/audio/Files.h"
 
+#if JUCE_WINDOWS
+#include <windows.h>
+#else
 #include <poll.h>
 #include <unistd.h>
+#endif
 
 namespace q570::host
 {
@@ -38,18 +42,42 @@ namespace
 constexpr int idleIntervalMs = 40;
 constexpr int openingIntervalMs = 2;
 
+#if JUCE_WINDOWS
+
+/** A file is always ready, and so is a pipe whose writer has gone: reading then finds the end. */
+bool isInputWaiting()
+{
+    DWORD available = 0;
+    return ! PeekNamedPipe (GetStdHandle (STD_INPUT_HANDLE), nullptr, 0, nullptr, &available, nullptr) || available > 0;
+}
+
+bool readCharacter (char& character)
+{
+    DWORD count = 0;
+    return ReadFile (GetStdHandle (STD_INPUT_HANDLE), &character, 1, &count, nullptr) && count == 1;
+}
+
+#else
+
 bool isInputWaiting()
 {
     pollfd input { STDIN_FILENO, POLLIN, 0 };
     return poll (&input, 1, 0) > 0;
 }
 
+bool readCharacter (char& character)
+{
+    return read (STDIN_FILENO, &character, 1) == 1;
+}
+
+#endif
+
 /** Gives nothing at the end of the input. Reads no further than the line, so that `isInputWaiting` sees the rest. */
 std::optional<juce::String> readLine()
 {
     std::string line;
 
-    for (char character = 0; read (STDIN_FILENO, &character, 1) == 1; line += character)
+    for (char character = 0; readCharacter (character); line += character)
         if (character == '\n')
             return line;
 

@@ -2,12 +2,18 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#if JUCE_WINDOWS
+struct HDC__;
+#else
 struct _XDisplay;
+#endif
 
 namespace q570::host
 {
 
-/** What the X server shows, read back from it: a plug-in draws in a window of its own, out of the host's reach. */
+/** What the display shows, read back from the X server or from Windows: a plug-in draws in a window of its own, out
+    of the host's reach.
+*/
 class Screen
 {
 public:
@@ -23,7 +29,11 @@ public:
     juce::Image capture (juce::Rectangle<int> area) const;
 
 private:
+#if JUCE_WINDOWS
+    std::unique_ptr<HDC__, int (*) (HDC__*)> display;
+#else
     std::unique_ptr<_XDisplay, int (*) (_XDisplay*)> display;
+#endif
 };
 
 } // namespace q570::host
