@@ -101,7 +101,9 @@ private:
     double compressorGain (double level, double levelDb) const noexcept;
     double expanderGain (double level, double levelDb) const noexcept;
 
-    void varyTimes (double levelDb, float gainDb) noexcept;
+    double roundedDbOf (double level) const noexcept;
+    bool isAboveVariationGate (double level) const noexcept;
+    void varyTimes (double roundedDb, bool isAboveGate, float gainDb) noexcept;
 
     Mode mode = Mode::compressor;
     double threshold = 0.0, ratio = 1.0, attack = 1.0, release = 100.0, knee = 0.0, range = 50.0;
