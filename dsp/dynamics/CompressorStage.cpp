@@ -169,7 +169,9 @@ size_t CompressorStage::followWhileIdle (int channel, std::span<const double> ke
 
 void CompressorStage::processBlock (juce::AudioBuffer<double>& block) noexcept
 {
-    processFrames (block, block, *this);
+    auto stage = takeHardKnee();
+    processFrames (block, block, stage);
+    giveBack (stage);
 }
 
 bool CompressorStage::isInKnee (double levelDb) const noexcept
