@@ -1,6 +1,7 @@
 #include "dsp/filters/MultiModeFilter.h"
 
 #include <algorithm>
+#include <numbers>
 
 namespace q570
 {
@@ -56,7 +57,10 @@ void MultiModeFilter::prepare (const juce::dsp::ProcessSpec& spec) noexcept
     sampleRate = spec.sampleRate;
 
     for (auto& side : sides)
+    {
         side.bandPair.prepare (spec);
+        side.angle = {};
+    }
 
     resetSmoothers();
     updateEffectiveValues();
@@ -244,21 +248,102 @@ void MultiModeFilter::updateCoefficients() noexcept
     }
 }
 
-StereoBiquad::Design MultiModeFilter::design (const Side& side) const noexcept
+const MultiModeFilter::Angle& MultiModeFilter::angleOf (Side& side) const noexcept
+{
+    auto& angle = side.angle;
+    const double hz = side.frequency.effective;
+
+    if (angle.hz != hz)
+    {
+        constexpr auto pi = std::numbers::pi;
+        const auto omega = (2 * pi * std::max (hz, 2.0)) / sampleRate;
+        const auto usesTangent =
+            type == FilterType::lowPass || type == FilterType::highPass || type == FilterType::bandPass;
+
+        angle = usesTangent ? Angle { hz, 0.0, 0.0, std::tan (pi * hz / sampleRate) }
+                            : Angle { hz, std::sin (omega), std::cos (omega), 0.0 };
+    }
+
+    return angle;
+}
+
+// The formulas of juce::dsp::IIR::ArrayCoefficients, step for step, so that they give the same coefficients.
+StereoBiquad::Design MultiModeFilter::design (Side& side) const noexcept
 {
     using Designs = juce::dsp::IIR::ArrayCoefficients<double>;
     const double hz = side.frequency.effective, q = side.q.effective, gain = side.gain.effective;
 
+    const auto secondOrderPass = [&] (double n, auto coefficients)
+    {
+        const auto nSquared = n * n;
+        const auto invQ = 1 / q;
+        const auto c1 = 1 / (1 + invQ * n + nSquared);
+        return coefficients (n, nSquared, invQ, c1);
+    };
+
+    const auto shelf = [&] (auto coefficients)
+    {
+        const auto& [angleHz, sine, cosine, tangent] = angleOf (side);
+        const auto A = std::max (0.0, std::sqrt (gain));
+        const auto beta = sine * std::sqrt (A) / q;
+        return coefficients (A, A - 1, A + 1, cosine, beta, (A - 1) * cosine);
+    };
+
     switch (type)
     {
         case FilterType::firstOrderLowPass: return asSecondOrder (Designs::makeFirstOrderLowPass (sampleRate, hz));
-        case FilterType::lowPass: return Designs::makeLowPass (sampleRate, hz, q);
         case FilterType::firstOrderHighPass: return asSecondOrder (Designs::makeFirstOrderHighPass (sampleRate, hz));
-        case FilterType::highPass: return Designs::makeHighPass (sampleRate, hz, q);
-        case FilterType::peak: return Designs::makePeakFilter (sampleRate, hz, q, std::max (gain, minPeakGain));
-        case FilterType::bandPass: return Designs::makeBandPass (sampleRate, hz, q);
-        case FilterType::lowShelf: return Designs::makeLowShelf (sampleRate, hz, q, gain);
-        case FilterType::highShelf: return Designs::makeHighShelf (sampleRate, hz, q, gain);
+
+        case FilterType::lowPass:
+            return secondOrderPass (
+                1 / angleOf (side).tangent,
+                [] (double n, double nSquared, double invQ, double c1) -> StereoBiquad::Design
+                { return { c1, c1 * 2, c1, 1, c1 * 2 * (1 - nSquared), c1 * (1 - invQ * n + nSquared) }; });
+
+        case FilterType::highPass:
+            return secondOrderPass (
+                angleOf (side).tangent,
+                [] (double n, double nSquared, double invQ, double c1) -> StereoBiquad::Design
+                { return { c1, c1 * -2, c1, 1, c1 * 2 * (nSquared - 1), c1 * (1 - invQ * n + nSquared) }; });
+
+        case FilterType::bandPass:
+            return secondOrderPass (1 / angleOf (side).tangent,
+                                    [] (double n, double nSquared, double invQ, double c1) -> StereoBiquad::Design {
+                                        return { c1 * n * invQ,           0,
+                                                 -c1 * n * invQ,          1,
+                                                 c1 * 2 * (1 - nSquared), c1 * (1 - invQ * n + nSquared) };
+                                    });
+
+        case FilterType::peak:
+        {
+            const auto& [angleHz, sine, cosine, tangent] = angleOf (side);
+            const auto A = std::max (0.0, std::sqrt (std::max (gain, minPeakGain)));
+            const auto alpha = sine / (q * 2);
+            const auto c2 = -2 * cosine;
+            const auto alphaTimesA = alpha * A, alphaOverA = alpha / A;
+            return { 1 + alphaTimesA, c2, 1 - alphaTimesA, 1 + alphaOverA, c2, 1 - alphaOverA };
+        }
+
+        case FilterType::lowShelf:
+            return shelf (
+                [] (double A, double aminus1, double aplus1, double coso, double beta,
+                    double aminus1TimesCoso) -> StereoBiquad::Design
+                {
+                    return { A * (aplus1 - aminus1TimesCoso + beta), A * 2 * (aminus1 - aplus1 * coso),
+                             A * (aplus1 - aminus1TimesCoso - beta), aplus1 + aminus1TimesCoso + beta,
+                             -2 * (aminus1 + aplus1 * coso),         aplus1 + aminus1TimesCoso - beta };
+                });
+
+        case FilterType::highShelf:
+            return shelf (
+                [] (double A, double aminus1, double aplus1, double coso, double beta,
+                    double aminus1TimesCoso) -> StereoBiquad::Design
+                {
+                    return { A * (aplus1 + aminus1TimesCoso + beta), A * -2 * (aminus1 + aplus1 * coso),
+                             A * (aplus1 + aminus1TimesCoso - beta), aplus1 - aminus1TimesCoso + beta,
+                             2 * (aminus1 - aplus1 * coso),          aplus1 - aminus1TimesCoso - beta };
+                });
+
         case FilterType::bandPair: break;
     }
 

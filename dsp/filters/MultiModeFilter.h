@@ -89,10 +89,17 @@ private:
         juce::SmoothedValue<double> drift {};
     };
 
+    /** The trigonometry of a design frequency, which designs share while only a gain or a Q moves. */
+    struct Angle
+    {
+        double hz = -1.0, sine = 0.0, cosine = 0.0, tangent = 0.0;
+    };
+
     struct Side
     {
         Setting frequency { 100.0f }, q { 0.707f }, gain { 1.0f };
         MultiTopologyBiquad bandPair;
+        Angle angle;
     };
 
     const Side& sideOf (int channel) const noexcept { return sides[channel == 1 ? 1 : 0]; }
@@ -106,7 +113,8 @@ private:
     void advanceSmoothers() noexcept;
     void updateEffectiveValues() noexcept;
     void updateCoefficients() noexcept;
-    StereoBiquad::Design design (const Side&) const noexcept;
+    const Angle& angleOf (Side&) const noexcept;
+    StereoBiquad::Design design (Side&) const noexcept;
     bool isFlat() const noexcept;
 
     FilterType type;
