@@ -16,6 +16,18 @@ double admit (Sample sample) noexcept
     const auto limited = std::min (std::max (sample, -limit), limit);
     return std::isfinite (sample) ? limited : Sample { 0 };
 }
+
+int toBits (TapeSelection selection) noexcept
+{
+    return static_cast<int> (selection.mode) << 2 | static_cast<int> (selection.formula) << 1
+           | static_cast<int> (selection.speed);
+}
+
+TapeSelection fromBits (int bits) noexcept
+{
+    return { static_cast<TapeMode> (bits >> 2 & 1), static_cast<TapeFormula> (bits >> 1 & 1),
+             static_cast<TapeSpeed> (bits & 1) };
+}
 } // namespace
 
 BlockDriver::BlockDriver (ParameterRouter& routerToUse, juce::int64 seed)
@@ -30,6 +42,7 @@ BlockDriver::~BlockDriver() = default;
 void BlockDriver::prepare (const juce::dsp::ProcessSpec& spec)
 {
     started = false;
+    bypassSamplesToFinish = 0;
     currentBlockSize = static_cast<int> (spec.maximumBlockSize);
     mainInputChannels = static_cast<int> (spec.numChannels);
     modulationDelaySamples = ModulationStage::getDelaySamples (spec.sampleRate);
@@ -44,6 +57,16 @@ void BlockDriver::prepare (const juce::dsp::ProcessSpec& spec)
     router.markAll();
     startEngine();
     readings.publish (*engine);
+}
+
+TapeSelection BlockDriver::getAppliedSelection() const noexcept
+{
+    return fromBits (appliedSelection.load (std::memory_order_relaxed));
+}
+
+void BlockDriver::publishAppliedSelection() noexcept
+{
+    appliedSelection.store (toBits (engine->getAppliedSelection()), std::memory_order_relaxed);
 }
 
 int BlockDriver::getLatencySamples() const noexcept
@@ -73,6 +96,7 @@ void BlockDriver::processBypassed (juce::AudioBuffer<Sample>& buffer) noexcept
                          engine->interrupt();
                          bypassDelay.write (block);
                          keepUpLatency (block);
+                         bypassSamplesToFinish = 2 * modulationDelaySamples;
                      });
 }
 
@@ -108,6 +132,7 @@ void BlockDriver::startEngine() noexcept
 {
     router.applyChanges (*engine);
     engine->start (router.getTapeSelection());
+    publishAppliedSelection();
 }
 
 void BlockDriver::updateEngine (const Conditions& conditions) noexcept
@@ -124,6 +149,7 @@ void BlockDriver::updateEngine (const Conditions& conditions) noexcept
         router.request (Request::applyTapeSelection);
 
     router.applyChanges (*engine);
+    publishAppliedSelection();
     engine->setFadeGain (conditions.offline ? 1.0f : conditions.fadeGain);
     engine->getHiss().setMuted (hissDimFlag && ! conditions.playing);
 }
@@ -135,7 +161,7 @@ void BlockDriver::processWithMeters (juce::AudioBuffer<double>& block) noexcept
 
     if (! router.isOn (Param::bypass))
     {
-        processEngine (block);
+        handOverFromBypass (block);
         return;
     }
 
@@ -144,6 +170,29 @@ void BlockDriver::processWithMeters (juce::AudioBuffer<double>& block) noexcept
     silence.clear();
     processEngine (silence);
     keepUpLatency (block);
+    bypassSamplesToFinish = 2 * modulationDelaySamples;
+}
+
+void BlockDriver::handOverFromBypass (juce::AudioBuffer<double>& block) noexcept
+{
+    const auto remaining = std::exchange (bypassSamplesToFinish, 0);
+    const auto numSamples = std::min (remaining, block.getNumSamples());
+
+    if (numSamples == 0 || ! router.isOn (Param::modulationOn))
+    {
+        processEngine (block);
+        return;
+    }
+
+    // The bypass has left the wow delay and THRU's delay empty, and the wow swings up to twice the latency. Until they
+    // have filled again, the output goes on as the bypass would have it.
+    bypassSamplesToFinish = remaining - numSamples;
+    copyBlock (silence, block);
+    keepUpLatency (silence);
+    processEngine (block);
+
+    for (int channel = 0; channel < block.getNumChannels(); ++channel)
+        block.copyFrom (channel, 0, silence, channel, 0, numSamples);
 }
 
 void BlockDriver::keepUpLatency (juce::AudioBuffer<double>& block) const noexcept

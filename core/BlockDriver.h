@@ -46,6 +46,9 @@ public:
     /** Whether a block has come since `prepare`. Until then a change needs no fade. Safe on any thread. */
     bool hasStarted() const noexcept { return started.load (std::memory_order_relaxed); }
 
+    /** The tape selection that the engine ran in the last block. Safe on any thread. */
+    TapeSelection getAppliedSelection() const noexcept;
+
     LevelMeters& getMeters() noexcept { return meters; }
     const EngineReadings& getEngineReadings() const noexcept { return readings; }
 
@@ -58,6 +61,8 @@ private:
     void processWithMeters (juce::AudioBuffer<double>&) noexcept;
     void processEngine (juce::AudioBuffer<double>&) noexcept;
     void keepUpLatency (juce::AudioBuffer<double>&) const noexcept;
+    void handOverFromBypass (juce::AudioBuffer<double>&) noexcept;
+    void publishAppliedSelection() noexcept;
 
     ParameterRouter& router;
     std::unique_ptr<Engine> engine;
@@ -66,7 +71,8 @@ private:
     EngineReadings readings;
     juce::AudioBuffer<double> workBuffer, silence;
     int currentBlockSize = 0, mainInputChannels = 0;
-    std::atomic<int> modulationDelaySamples { 0 };
+    int bypassSamplesToFinish = 0;
+    std::atomic<int> modulationDelaySamples { 0 }, appliedSelection { 0 };
     std::atomic<bool> started { false };
 };
 

@@ -147,6 +147,10 @@ void PluginProcessor::parameterChanged (const juce::String& parameterID, float n
 
 void PluginProcessor::changeTapeSelection()
 {
+    // A preset passes every value on, and so does a compare slot, which mostly leaves the selection as it is.
+    if (router.getTapeSelection() == driver.getAppliedSelection())
+        return;
+
     if (dimmingTransition && driver.hasStarted() && ! isNonRealtime())
         defer (fadeJob);
     else

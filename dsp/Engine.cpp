@@ -64,6 +64,8 @@ void Engine::applyTapeSelection (TapeSelection selection) noexcept
     applied = selection;
     voicing.select (selection.formula, selection.speed);
     trims.select (selection.formula, selection.speed);
+    hiss.setFormula (selection.formula);
+    hiss.setSpeed (selection.speed);
 }
 
 void Engine::setInputGain (float decibels) noexcept
@@ -81,8 +83,8 @@ void Engine::processMainChain (juce::AudioBuffer<double>& io, const InputTap& in
     delay.advanceBlend (io.getNumSamples());
     mainDryWet.process (io, [&] (juce::AudioBuffer<double>& block) { processWet (block, inputTap); });
 
-    if (applied.mode == TapeMode::tape)
-        io.applyGain (fadeGain);
+    // In either mode, so that a switch between them falls inside the dip.
+    io.applyGain (fadeGain);
 
     if (polarityFlipped)
         invertPolarity (io);
@@ -113,7 +115,7 @@ void Engine::processTape (juce::AudioBuffer<double>& block) noexcept
     loFi.process (block);
     trims.processRecordTrim (block);
     bands.process (block);
-    voicing.updateLevelVoicing (block, [this] (VoicingSlot slot, float value) { setVoicingSlot (slot, value); });
+    voicing.updateLevelVoicing (block, slots, [this] (VoicingSlot slot, float value) { setVoicingSlot (slot, value); });
     highBiasShelves.process (block);
 
     if (isOn (VoicingSlot::tapeMachineOn))

@@ -57,10 +57,7 @@ constexpr ParameterRoute routes[] {
     { Param::stageFocus,     [] (Engine& e, float x) { e.getWidth().setStageFocus (static_cast<int> (x)); }, {}, scaledSlots },
     { Param::centre,         [] (Engine& e, float x) { e.getWidth().setCentred (as (x)); },             {},   scaledSlots },
 
-    // The hiss follows the tape switches at once; the rest of the engine waits for the fade.
     { Param::hiss,           [] (Engine& e, float x) { e.getHiss().setLevel (x); },                     0.0f },
-    { Param::tapeFormula,    [] (Engine& e, float x) { e.getHiss().setFormula (as<TapeFormula> (x)); } },
-    { Param::tapeSpeed,      [] (Engine& e, float x) { e.getHiss().setSpeed (as<TapeSpeed> (x)); } },
 };
 // clang-format on
 } // namespace

@@ -27,7 +27,13 @@ float LevelWindow::push (float level) noexcept
     if (++oldest == levels.size())
         oldest = 0;
 
-    return static_cast<float> (sum / static_cast<double> (levels.size()));
+    return getMean();
+}
+
+float LevelWindow::getMean (float partialLevel, float share) const noexcept
+{
+    const auto partial = static_cast<double> (share) * (partialLevel - static_cast<double> (levels[oldest]));
+    return static_cast<float> ((sum + partial) / static_cast<double> (levels.size()));
 }
 
 } // namespace q570

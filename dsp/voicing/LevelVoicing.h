@@ -8,7 +8,11 @@
 namespace q570
 {
 
-/** Follows the signal's running level and chooses the voicing slots' values for it from one machine's tables. */
+/** Follows the signal's running level and chooses the voicing slots' values for it from one machine's tables.
+
+    The level is measured over frames of the prepared maximum block size, whatever the sizes of the blocks that
+    arrive, so that a host's blocks change neither the window's span nor what a burst reads.
+*/
 class LevelVoicing
 {
 public:
@@ -21,15 +25,17 @@ public:
     template <typename Receiver>
     void sendLoudestTable (Receiver&& setVoicingSlot) const noexcept
     {
-        send ({ set->tables.front(), set->tables.front(), 0.0f, true }, setVoicingSlot);
+        send ({ set->tables.front(), set->tables.front(), 0.0f, true }, set->tables.front(), setVoicingSlot);
     }
 
     /** Measures a block and calls `setVoicingSlot (slot, value)` in ascending order of slots. Between two level
-        points it leaves out the slots on which their tables agree. */
+        points it leaves out the slots on which their tables agree and that already hold their value in `held`. */
     template <typename Receiver>
-    void updateLevelVoicing (const juce::AudioBuffer<double>& block, Receiver&& setVoicingSlot) noexcept
+    void updateLevelVoicing (const juce::AudioBuffer<double>& block,
+                             const VoicingTable& held,
+                             Receiver&& setVoicingSlot) noexcept
     {
-        send (follow (block), setVoicingSlot);
+        send (follow (block), held, setVoicingSlot);
     }
 
 private:
@@ -42,22 +48,27 @@ private:
     };
 
     Blend follow (const juce::AudioBuffer<double>&) noexcept;
+    float measure (const juce::AudioBuffer<double>&) noexcept;
+    float frameLevelDb() const noexcept;
 
     template <typename Receiver>
-    static void send (const Blend& blend, Receiver& setVoicingSlot) noexcept
+    static void send (const Blend& blend, const VoicingTable& held, Receiver& setVoicingSlot) noexcept
     {
         for (int index = 0; index < numVoicingSlots; ++index)
         {
             const auto slot = static_cast<VoicingSlot> (index);
             const auto difference = blend.louder[slot] - blend.quieter[slot];
+            const auto value = blend.quieter[slot] + difference * blend.shareOfLouder;
 
-            if (blend.everySlot || difference != 0.0f)
-                setVoicingSlot (slot, blend.quieter[slot] + difference * blend.shareOfLouder);
+            if (blend.everySlot || difference != 0.0f || value != held[slot])
+                setVoicingSlot (slot, value);
         }
     }
 
     const VoicingSet* set = &tapeVoicingTables.formula900At15;
     LevelWindow levelWindow;
+    std::array<double, 2> frameSquares {};
+    int frameLength = 1, frameFilled = 0, numChannels = 1;
     bool firstPass = true;
 };
 

@@ -86,6 +86,22 @@ TEST (TapeSelectionFade, DipsTheOutputWithNoBurstAheadOfTheSwitch)
     }
 }
 
+TEST (TapeSelectionFade, StartsOnlyWhenTheSelectionIsToChange)
+{
+    Track track (machines[3].settings);
+    track.render (tone);
+    const auto& fade = track.processor.getTapeSelectionFade();
+
+    // A preset passes every value on, whether it has changed or not.
+    for (const auto param : { Param::tapeMode, Param::tapeFormula, Param::tapeSpeed, Param::input })
+        track.processor.parameterChanged (keyOf (param), track.processor.getRouter().getValue (param));
+
+    EXPECT_FALSE (fade.isTimerRunning());
+
+    track.set (Param::tapeSpeed, 0.0f);
+    EXPECT_TRUE (fade.isTimerRunning());
+}
+
 TEST (TapeSelectionFade, LeavesABounceAtFullGain)
 {
     Track fading, steady;

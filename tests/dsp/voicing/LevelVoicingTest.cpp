@@ -2,7 +2,7 @@
 
 #include "tests/support/signals/Measurements.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace q570::test
 {
@@ -13,9 +13,9 @@ using SentSlots = std::map<VoicingSlot, float>;
 
 struct Follower
 {
-    explicit Follower (int blockSize)
+    explicit Follower (int maximumBlockSize)
     {
-        voicing.prepare (makeSpec (48000.0, blockSize));
+        voicing.prepare (makeSpec (48000.0, maximumBlockSize));
         voicing.select (TapeFormula::formula456, TapeSpeed::ips15);
     }
 
@@ -27,18 +27,37 @@ struct Follower
         for (int i = 0; i < numBlocks; ++i)
         {
             sent.clear();
-            voicing.updateLevelVoicing (block, [&] (VoicingSlot slot, float value) { sent[slot] = value; });
+            voicing.updateLevelVoicing (block, held,
+                                        [&] (VoicingSlot slot, float value) { held[slot] = sent[slot] = value; });
         }
 
         return sent;
     }
 
+    /** Feeds a signal in blocks of `blockSize`. */
+    void feedInBlocks (const Signal& signal, int blockSize)
+    {
+        for (int start = 0; start < signal.getNumSamples(); start += blockSize)
+            feed (slice (signal, start, std::min (blockSize, signal.getNumSamples() - start)), 1);
+    }
+
     LevelVoicing voicing;
+    VoicingTable held = initialVoicingSlots;
 };
 
-Signal levelOf (double decibels)
+Signal levelOf (double decibels, int numSamples = 512)
 {
-    return constant (fromDb (decibels), 16, 2);
+    return constant (fromDb (decibels), numSamples, 2);
+}
+
+std::vector<float> valuesOf (const VoicingTable& table)
+{
+    std::vector<float> values;
+
+    for (int index = 0; index < numVoicingSlots; ++index)
+        values.push_back (table[static_cast<VoicingSlot> (index)]);
+
+    return values;
 }
 } // namespace
 
@@ -69,6 +88,46 @@ TEST (LevelVoicing, StartsFromFullScaleAndAveragesOverItsWindow)
 {
     // Ten of the window's 27 entries at -45.63 dB and the rest at 0 dB make -16.9 dB.
     EXPECT_NEAR (Follower (512).feed (levelOf (-45.63), 10).at (VoicingSlot::limiterThreshold), -1.4, 1.0e-3);
+
+    // So do twenty blocks of half the size; nineteen make 9.5 entries, and -16.06 dB.
+    EXPECT_NEAR (Follower (512).feed (levelOf (-45.63, 256), 20).at (VoicingSlot::limiterThreshold), -1.4, 1.0e-3);
+    EXPECT_NEAR (Follower (512).feed (levelOf (-45.63, 256), 19).at (VoicingSlot::limiterThreshold), -0.809, 1.0e-3);
+}
+
+TEST (LevelVoicing, SpansTheSameTimeAndReadsTheSameLevelsWhateverTheBlocks)
+{
+    // Bursts that cross the level points, and a block size that does not divide the frame.
+    auto bursts = constant (0.0, 24 * 4096, 2);
+
+    for (int start = 0; start < bursts.getNumSamples(); start += 3 * 4096)
+        for (int channel = 0; channel < 2; ++channel)
+            juce::FloatVectorOperations::fill (bursts.getWritePointer (channel, start), fromDb (-9.0), 5000);
+
+    Follower whole (4096);
+    whole.feedInBlocks (bursts, 4096);
+
+    for (const auto blockSize : { 64, 1000 })
+    {
+        Follower pieces (4096);
+        pieces.feedInBlocks (bursts, blockSize);
+
+        EXPECT_THAT (valuesOf (pieces.held), testing::Pointwise (testing::FloatNear (1.0e-3f), valuesOf (whole.held)))
+            << blockSize;
+    }
+}
+
+TEST (LevelVoicing, HoldsTheSameVoicingAtOneLevelWhicheverWayItCame)
+{
+    // Between -14.9 and -18.9 dB the two loudest tables agree on slots that the quieter ones set otherwise.
+    const auto heldAfter = [] (double startDb)
+    {
+        Follower follower (512);
+        follower.feed (levelOf (startDb), 100);
+        follower.feed (levelOf (-17.0), 100);
+        return valuesOf (follower.held);
+    };
+
+    EXPECT_EQ (heldAfter (-45.0), heldAfter (-6.0));
 }
 
 TEST (LevelVoicing, AveragesTheChannelsInDecibels)
@@ -77,18 +136,18 @@ TEST (LevelVoicing, AveragesTheChannelsInDecibels)
     oneSided.applyGain (1, 0, oneSided.getNumSamples(), fromDb (-33.8));
 
     EXPECT_NEAR (Follower (512).feed (oneSided, 27).at (VoicingSlot::limiterThreshold), -1.4, 1.0e-3);
-    EXPECT_NEAR (Follower (512).feed (constant (fromDb (-16.9), 16), 27).at (VoicingSlot::limiterThreshold), -1.4,
+    EXPECT_NEAR (Follower (512).feed (constant (fromDb (-16.9), 512), 27).at (VoicingSlot::limiterThreshold), -1.4,
                  1.0e-3);
 }
 
 TEST (LevelVoicing, SendsEverySlotOnItsFirstPassHoweverShortTheWindow)
 {
     Follower follower (65536);
-    EXPECT_EQ (follower.feed (levelOf (-20.0), 1).size(), numVoicingSlots);
-    EXPECT_LT (follower.feed (levelOf (-20.0), 1).size(), numVoicingSlots);
+    EXPECT_EQ (follower.feed (levelOf (-20.0, 65536), 1).size(), numVoicingSlots);
+    EXPECT_LT (follower.feed (levelOf (-20.0, 65536), 1).size(), numVoicingSlots);
 
     follower.voicing.select (TapeFormula::formula900, TapeSpeed::ips30);
-    EXPECT_EQ (follower.feed (levelOf (-20.0), 1).size(), numVoicingSlots);
+    EXPECT_EQ (follower.feed (levelOf (-20.0, 65536), 1).size(), numVoicingSlots);
 }
 
 TEST (VoicingTables, HoldBandsThatAreInRangeKeyedOnThemselvesAndSteadyInMode)

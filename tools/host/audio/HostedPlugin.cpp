@@ -112,11 +112,13 @@ void HostedPlugin::process (juce::AudioBuffer<double>& block)
     transport.advance (block.getNumSamples());
 }
 
-juce::AudioBuffer<double> HostedPlugin::render (const juce::AudioBuffer<double>& input)
+juce::AudioBuffer<double> HostedPlugin::render (const juce::AudioBuffer<double>& input, int blockSize)
 {
     const auto numChannels = input.getNumChannels();
     const auto latency = instance->getLatencySamples();
-    const auto blockSize = instance->getBlockSize();
+
+    if (blockSize <= 0 || blockSize > instance->getBlockSize())
+        blockSize = instance->getBlockSize();
 
     auto padded = input;
     padded.setSize (numChannels, input.getNumSamples() + latency, true, true);

@@ -42,8 +42,9 @@ public:
     /** Processes one block, of at most the prepared size, in the prepared precision. */
     void process (juce::AudioBuffer<double>& block);
 
-    /** Processes a whole signal block by block. The result has the input's length, and the latency taken off. */
-    juce::AudioBuffer<double> render (const juce::AudioBuffer<double>& input);
+    /** Processes a whole signal block by block, in blocks of the prepared size unless `blockSize` is smaller.
+        The result has the input's length, and the latency taken off. */
+    juce::AudioBuffer<double> render (const juce::AudioBuffer<double>& input, int blockSize = 0);
 
 private:
     Transport transport;
