@@ -39,12 +39,19 @@ void designBandPair (MultiTopologyBiquad& biquad, double frequency, double q, do
 }
 } // namespace
 
+/** Calls `function (setting, highest)` with the highest effective value that each setting may take. */
 template <typename Function>
 void MultiModeFilter::forEachSetting (Function&& function) noexcept
 {
+    const auto highestFrequency = static_cast<float> (maxFrequencyRatio * sampleRate);
+    const auto unlimited = std::numeric_limits<float>::max();
+
     for (auto& side : sides)
-        for (auto* setting : { &side.frequency, &side.q, &side.gain })
-            function (*setting);
+    {
+        function (side.frequency, highestFrequency);
+        function (side.q, unlimited);
+        function (side.gain, unlimited);
+    }
 }
 
 MultiModeFilter::MultiModeFilter (FilterType filterType) noexcept : type (filterType)
@@ -79,7 +86,7 @@ void MultiModeFilter::reset() noexcept
 void MultiModeFilter::skipSmoothing() noexcept
 {
     forEachSetting (
-        [] (Setting& setting)
+        [] (Setting& setting, float)
         {
             setting.value.setCurrentAndTargetValue (setting.value.getTargetValue());
             setting.drift.setCurrentAndTargetValue (setting.drift.getTargetValue());
@@ -186,7 +193,7 @@ void MultiModeFilter::setDriftTargets (Setting Side::*setting, float left, float
 void MultiModeFilter::resetSmoothers() noexcept
 {
     forEachSetting (
-        [this] (Setting& setting)
+        [this] (Setting& setting, float)
         {
             setting.value.reset (sampleRate, parameterSmoothingSeconds);
             setting.value.setCurrentAndTargetValue (setting.effective);
@@ -203,32 +210,30 @@ void MultiModeFilter::advanceSmoothers() noexcept
     const auto parameterSteps = std::max (1, static_cast<int> (parameterSecondsPerBlock * sampleRate));
     const auto driftSteps = std::max (1, static_cast<int> (driftSecondsPerBlock * sampleRate));
 
+    // Mostly only a gain or the drift glides, and the settings that stand still need no work.
     forEachSetting (
-        [&] (Setting& setting)
+        [&] (Setting& setting, float highest)
         {
+            if (! setting.value.isSmoothing() && ! setting.drift.isSmoothing())
+                return;
+
             setting.value.skip (parameterSteps);
             setting.drift.skip (driftSteps);
             gliding |= setting.value.isSmoothing() || setting.drift.isSmoothing();
+            updateEffectiveValue (setting, highest);
         });
-
-    updateEffectiveValues();
 }
 
 void MultiModeFilter::updateEffectiveValues() noexcept
 {
-    const auto update = [this] (Setting& setting, float highest = std::numeric_limits<float>::max())
-    {
-        const auto drift = useCurrentDrift ? setting.drift.getCurrentValue() : setting.drift.getTargetValue();
-        const auto effective = std::min (static_cast<float> ((1.0 + drift) * setting.value.getCurrentValue()), highest);
-        needsDesign |= std::exchange (setting.effective, effective) != effective;
-    };
+    forEachSetting ([this] (Setting& setting, float highest) { updateEffectiveValue (setting, highest); });
+}
 
-    for (auto& side : sides)
-    {
-        update (side.frequency, static_cast<float> (maxFrequencyRatio * sampleRate));
-        update (side.q);
-        update (side.gain);
-    }
+void MultiModeFilter::updateEffectiveValue (Setting& setting, float highest) noexcept
+{
+    const auto drift = useCurrentDrift ? setting.drift.getCurrentValue() : setting.drift.getTargetValue();
+    const auto effective = std::min (static_cast<float> ((1.0 + drift) * setting.value.getCurrentValue()), highest);
+    needsDesign |= std::exchange (setting.effective, effective) != effective;
 }
 
 void MultiModeFilter::updateCoefficients() noexcept

@@ -112,6 +112,7 @@ private:
     void resetSmoothers() noexcept;
     void advanceSmoothers() noexcept;
     void updateEffectiveValues() noexcept;
+    void updateEffectiveValue (Setting&, float highest) noexcept;
     void updateCoefficients() noexcept;
     const Angle& angleOf (Side&) const noexcept;
     StereoBiquad::Design design (Side&) const noexcept;
