@@ -26,11 +26,6 @@ float rightOrLeft (float left, float right) noexcept
     return right > 0.0f ? right : left;
 }
 
-StereoBiquad::Design asSecondOrder (const std::array<double, 4>& design) noexcept
-{
-    return { design[0], design[1], 0.0, design[2], design[3], 0.0 };
-}
-
 void designBandPair (MultiTopologyBiquad& biquad, double frequency, double q, double gain) noexcept
 {
     biquad.setBand ({ .frequencyHz = std::clamp (frequency, biquad.getMinFrequency(), biquad.getMaxFrequency()),
@@ -261,93 +256,71 @@ const MultiModeFilter::Angle& MultiModeFilter::angleOf (Side& side) const noexce
     if (angle.hz != hz)
     {
         constexpr auto pi = std::numbers::pi;
-        const auto omega = (2 * pi * std::max (hz, 2.0)) / sampleRate;
-        const auto usesTangent =
-            type == FilterType::lowPass || type == FilterType::highPass || type == FilterType::bandPass;
+        const auto bell = type == FilterType::peak || type == FilterType::lowShelf || type == FilterType::highShelf;
 
-        angle = usesTangent ? Angle { hz, 0.0, 0.0, std::tan (pi * hz / sampleRate) }
-                            : Angle { hz, std::sin (omega), std::cos (omega), 0.0 };
+        if (bell)
+        {
+            // These designs hold their centre at 2 Hz or above.
+            const auto omega = 2 * pi * std::max (hz, 2.0) / sampleRate;
+            angle = { .hz = hz, .sine = std::sin (omega), .cosine = std::cos (omega) };
+        }
+        else
+        {
+            angle = { .hz = hz, .warp = std::tan (pi * hz / sampleRate) };
+        }
     }
 
     return angle;
 }
 
-// The formulas of juce::dsp::IIR::ArrayCoefficients, step for step, so that they give the same coefficients.
+/*  The designs map analogue prototypes through the bilinear transform, s = (1 - 1/z) / (k (1 + 1/z)), with
+    k = tan (pi f / fs) so that the cutoff lands on f. The passes have the poles s^2 + s/Q + 1, or s + 1 for
+    first order. The peak and the shelves are written in the angle w = 2 pi f / fs, with a = sqrt (gain) so that
+    the zeros lift by a and the poles lower by a: a gain at the centre of a peak, or at the far end of a shelf.
+    Each set is left unnormalised, as the section divides it by a0.
+*/
 StereoBiquad::Design MultiModeFilter::design (Side& side) const noexcept
 {
-    using Designs = juce::dsp::IIR::ArrayCoefficients<double>;
-    const double hz = side.frequency.effective, q = side.q.effective, gain = side.gain.effective;
+    const double q = side.q.effective, gain = side.gain.effective;
+    const auto& angle = angleOf (side);
+    const auto k = angle.warp, sine = angle.sine, cosine = angle.cosine;
 
-    const auto secondOrderPass = [&] (double n, auto coefficients)
+    // The second-order passes share the poles s^2 + s/Q + 1.
+    const auto overPoles = [k, q] (double b0, double b1, double b2) -> StereoBiquad::Design
     {
-        const auto nSquared = n * n;
-        const auto invQ = 1 / q;
-        const auto c1 = 1 / (1 + invQ * n + nSquared);
-        return coefficients (n, nSquared, invQ, c1);
-    };
-
-    const auto shelf = [&] (auto coefficients)
-    {
-        const auto& [angleHz, sine, cosine, tangent] = angleOf (side);
-        const auto A = std::max (0.0, std::sqrt (gain));
-        const auto beta = sine * std::sqrt (A) / q;
-        return coefficients (A, A - 1, A + 1, cosine, beta, (A - 1) * cosine);
+        const auto kk = k * k, kOverQ = k / q;
+        return { b0, b1, b2, 1 + kOverQ + kk, 2 * (kk - 1), 1 - kOverQ + kk };
     };
 
     switch (type)
     {
-        case FilterType::firstOrderLowPass: return asSecondOrder (Designs::makeFirstOrderLowPass (sampleRate, hz));
-        case FilterType::firstOrderHighPass: return asSecondOrder (Designs::makeFirstOrderHighPass (sampleRate, hz));
-
-        case FilterType::lowPass:
-            return secondOrderPass (
-                1 / angleOf (side).tangent,
-                [] (double n, double nSquared, double invQ, double c1) -> StereoBiquad::Design
-                { return { c1, c1 * 2, c1, 1, c1 * 2 * (1 - nSquared), c1 * (1 - invQ * n + nSquared) }; });
-
-        case FilterType::highPass:
-            return secondOrderPass (
-                angleOf (side).tangent,
-                [] (double n, double nSquared, double invQ, double c1) -> StereoBiquad::Design
-                { return { c1, c1 * -2, c1, 1, c1 * 2 * (nSquared - 1), c1 * (1 - invQ * n + nSquared) }; });
-
-        case FilterType::bandPass:
-            return secondOrderPass (1 / angleOf (side).tangent,
-                                    [] (double n, double nSquared, double invQ, double c1) -> StereoBiquad::Design {
-                                        return { c1 * n * invQ,           0,
-                                                 -c1 * n * invQ,          1,
-                                                 c1 * 2 * (1 - nSquared), c1 * (1 - invQ * n + nSquared) };
-                                    });
+        case FilterType::firstOrderLowPass: return { k, k, 0, k + 1, k - 1, 0 };
+        case FilterType::firstOrderHighPass: return { 1, -1, 0, k + 1, k - 1, 0 };
+        case FilterType::lowPass: return overPoles (k * k, 2 * k * k, k * k);
+        case FilterType::highPass: return overPoles (1, -2, 1);
+        case FilterType::bandPass: return overPoles (k / q, 0, -k / q);
 
         case FilterType::peak:
         {
-            const auto& [angleHz, sine, cosine, tangent] = angleOf (side);
-            const auto A = std::max (0.0, std::sqrt (std::max (gain, minPeakGain)));
-            const auto alpha = sine / (q * 2);
-            const auto c2 = -2 * cosine;
-            const auto alphaTimesA = alpha * A, alphaOverA = alpha / A;
-            return { 1 + alphaTimesA, c2, 1 - alphaTimesA, 1 + alphaOverA, c2, 1 - alphaOverA };
+            const auto a = std::sqrt (std::max (gain, minPeakGain));
+            const auto halfBandwidth = sine / (2 * q);
+            const auto middle = -2 * cosine;
+            return { 1 + halfBandwidth * a, middle, 1 - halfBandwidth * a,
+                     1 + halfBandwidth / a, middle, 1 - halfBandwidth / a };
         }
 
         case FilterType::lowShelf:
-            return shelf (
-                [] (double A, double aminus1, double aplus1, double coso, double beta,
-                    double aminus1TimesCoso) -> StereoBiquad::Design
-                {
-                    return { A * (aplus1 - aminus1TimesCoso + beta), A * 2 * (aminus1 - aplus1 * coso),
-                             A * (aplus1 - aminus1TimesCoso - beta), aplus1 + aminus1TimesCoso + beta,
-                             -2 * (aminus1 + aplus1 * coso),         aplus1 + aminus1TimesCoso - beta };
-                });
-
         case FilterType::highShelf:
-            return shelf (
-                [] (double A, double aminus1, double aplus1, double coso, double beta,
-                    double aminus1TimesCoso) -> StereoBiquad::Design
-                {
-                    return { A * (aplus1 + aminus1TimesCoso + beta), A * -2 * (aminus1 + aplus1 * coso),
-                             A * (aplus1 + aminus1TimesCoso - beta), aplus1 - aminus1TimesCoso + beta,
-                             2 * (aminus1 - aplus1 * coso),          aplus1 - aminus1TimesCoso - beta };
-                });
+        {
+            // The high shelf is the low shelf mirrored about a quarter of the rate: w becomes pi - w.
+            const auto a = std::max (0.0, std::sqrt (gain));
+            const auto c = type == FilterType::lowShelf ? cosine : -cosine;
+            const auto sign = type == FilterType::lowShelf ? 1.0 : -1.0;
+            const auto slope = std::sqrt (a) * sine / q;
+            const auto zeros = (a + 1) - (a - 1) * c, poles = (a + 1) + (a - 1) * c;
+            return { a * (zeros + slope), sign * 2 * a * ((a - 1) - (a + 1) * c), a * (zeros - slope),
+                     poles + slope,       sign * -2 * ((a - 1) + (a + 1) * c),    poles - slope };
+        }
 
         case FilterType::bandPair: break;
     }

@@ -89,10 +89,11 @@ private:
         juce::SmoothedValue<double> drift {};
     };
 
-    /** The trigonometry of a design frequency, which designs share while only a gain or a Q moves. */
+    /** The trigonometry of a side's frequency, kept so that a glide of its gain or Q alone costs no tangent,
+        sine or cosine: `warp` for the passes, `sine` and `cosine` for the peak and the shelves. */
     struct Angle
     {
-        double hz = -1.0, sine = 0.0, cosine = 0.0, tangent = 0.0;
+        double hz = -1.0, warp = 0.0, sine = 0.0, cosine = 0.0;
     };
 
     struct Side
