@@ -275,9 +275,9 @@ const MultiModeFilter::Angle& MultiModeFilter::angleOf (Side& side) const noexce
 
 /*  The designs map analogue prototypes through the bilinear transform, s = (1 - 1/z) / (k (1 + 1/z)), with
     k = tan (pi f / fs) so that the cutoff lands on f. The passes have the poles s^2 + s/Q + 1, or s + 1 for
-    first order. The peak and the shelves are written in the angle w = 2 pi f / fs, with a = sqrt (gain) so that
-    the zeros lift by a and the poles lower by a: a gain at the centre of a peak, or at the far end of a shelf.
-    Each set is left unnormalised, as the section divides it by a0.
+    first order. The peak and the shelves are written in the angle w = 2 pi f / fs and in a = sqrt (gain): the
+    peak scales its bandwidth term by a above and by 1 / a below, which gives a^2 at the centre, and a shelf
+    reaches a^2 at its far end. Each set is left unnormalised, as the section divides it by a0.
 */
 StereoBiquad::Design MultiModeFilter::design (Side& side) const noexcept
 {
