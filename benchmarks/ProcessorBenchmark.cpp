@@ -20,6 +20,7 @@ struct Case
     int blockSize = 512;
     double rmsDb = -18.0;
     bool followsLoudPassage = false;
+    int declaredBlockSize = 0; ///< What the host tells the processor to expect, when more than it sends.
 };
 
 constexpr auto silent = -std::numeric_limits<double>::infinity();
@@ -32,6 +33,7 @@ std::vector<Case> listCases()
 
     return { { "defaults, block 512", {} },
              { "defaults, block 32", {}, 32 },
+             { "defaults, blocks of 64 after a declared 4096", {}, 64, -18.0, false, 4096 },
              { "DLY, lo-fi and hiss, 456 at 30 ips", machines[3].settings + effects },
              { "THRU", thru },
              { "silence after a loud passage", {}, 512, silent, true },
@@ -63,9 +65,11 @@ void timeBlocks (benchmark::State& state, const Case& job, const Processing& pro
 
 void timeProcessor (benchmark::State& state, const Case& job)
 {
-    Track track (job.settings, { sampleRate, job.blockSize, 2 });
-    track.render (swellingNoise (job.followsLoudPassage ? -3.0 : job.rmsDb, 0.0, sampleRate, 2));
-    timeBlocks (state, job, track.asProcessing());
+    Track track (job.settings, { sampleRate, std::max (job.blockSize, job.declaredBlockSize), 2 });
+    const auto process = track.asProcessing();
+    processInBlocks (swellingNoise (job.followsLoudPassage ? -3.0 : job.rmsDb, 0.0, sampleRate, 2), job.blockSize,
+                     process);
+    timeBlocks (state, job, process);
 }
 
 void timeYardstick (benchmark::State& state, int blockSize)
@@ -108,14 +112,14 @@ struct FastestRuns final : benchmark::BenchmarkReporter
 
 void printTimes (const std::map<std::string, double>& nsPerBlock)
 {
-    std::printf ("%-38s %10s %12s\n", "case", "ns/frame", "yardsticks");
+    std::printf ("%-46s %10s %12s\n", "case", "ns/frame", "yardsticks");
 
     for (const auto& job : listCases())
     {
         const auto time = nsPerBlock.find (job.name), yardstick = nsPerBlock.find (yardstickName (job.blockSize));
 
         if (time != nsPerBlock.end() && yardstick != nsPerBlock.end())
-            std::printf ("%-38s %10.1f %12.1f\n", job.name.c_str(), time->second / job.blockSize,
+            std::printf ("%-46s %10.1f %12.1f\n", job.name.c_str(), time->second / job.blockSize,
                          time->second / yardstick->second);
     }
 }
@@ -134,7 +138,7 @@ void run()
     for (const auto& job : listCases())
         benchmark::RegisterBenchmark (job.name.c_str(), timeProcessor, job);
 
-    for (const auto blockSize : { 512, 32 })
+    for (const auto blockSize : { 512, 64, 32 })
         benchmark::RegisterBenchmark (yardstickName (blockSize).c_str(), timeYardstick, blockSize);
 
     FastestRuns fastest;

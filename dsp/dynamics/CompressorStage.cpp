@@ -3,6 +3,7 @@
 #include "dsp/util/Levels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace q570
@@ -15,6 +16,31 @@ constexpr double lowestThresholdDb = -200.0;
 // The times vary only above this level, and the less the nearer the gain comes to this reduction.
 constexpr double variationGateDb = -60.0;
 constexpr float variationSpanDb = 20.0f;
+
+/** The whole decibels whose edges are kept, which are all that a level below -100 dB or a sample up to 1000 gives. */
+constexpr int lowestRoundedDb = -100, highestRoundedDb = 100;
+
+/** The linear levels half a decibel either side of each whole decibel, which a level crosses far more often than it
+    is worth working out. */
+const auto roundingEdges = []
+{
+    std::array<double, highestRoundedDb - lowestRoundedDb + 2> edges {};
+
+    for (size_t i = 0; i < edges.size(); ++i)
+        edges[i] = dbToGain (lowestRoundedDb - 0.5 + static_cast<double> (i));
+
+    return edges;
+}();
+
+/** The linear levels that round to a whole number of decibels. */
+juce::Range<double> levelsRoundingTo (double roundedDb) noexcept
+{
+    if (roundedDb < lowestRoundedDb || roundedDb > highestRoundedDb)
+        return { dbToGain (roundedDb - 0.5), dbToGain (roundedDb + 0.5) };
+
+    const auto index = static_cast<size_t> (roundedDb - lowestRoundedDb);
+    return { roundingEdges[index], roundingEdges[index + 1] };
+}
 } // namespace
 
 CompressorStage::CompressorStage (RandomSource source) noexcept : random (source) {}
@@ -111,7 +137,7 @@ double CompressorStage::processSample (int channel, double key, double input) no
     const auto gain = mode == Mode::expander ? expanderGain (level, levelDb) : compressorGain (level, levelDb);
     const auto gainDb = gainToDb (static_cast<float> (gain));
 
-    varyTimes (levelDb, gainDb);
+    varyTimes (std::round (levelDb), levelDb > variationGateDb, gainDb);
 
     rangeLimited = gainDb < -range;
     lastGain = rangeLimited ? static_cast<float> (dbToGain (-range)) : dbToGain (gainDb);
@@ -132,7 +158,7 @@ size_t CompressorStage::followWhileIdle (int channel, std::span<const double> ke
             break;
 
         if (! previousLevels.contains (level)) [[unlikely]]
-            varyTimes (gainToDb (level), 0.0f);
+            varyTimes (roundedDbOf (level), isAboveVariationGate (level), 0.0f);
 
         state = next;
     }
@@ -143,7 +169,9 @@ size_t CompressorStage::followWhileIdle (int channel, std::span<const double> ke
 
 void CompressorStage::processBlock (juce::AudioBuffer<double>& block) noexcept
 {
-    processFrames (block, block, *this);
+    auto stage = takeHardKnee();
+    processFrames (block, block, stage);
+    giveBack (stage);
 }
 
 bool CompressorStage::isInKnee (double levelDb) const noexcept
@@ -184,19 +212,45 @@ double CompressorStage::expanderGain (double level, double levelDb) const noexce
     return level < top ? std::pow (level / top, kneeInterpolate (slope)) : 1.0;
 }
 
-// Each turn of the level, in whole decibels, draws the time that is not needed until the next turn.
-void CompressorStage::varyTimes (double levelDb, float gainDb) noexcept
+// A level moves a decibel or two at a time, so the edges next to the last ones find its own without a logarithm.
+double CompressorStage::roundedDbOf (double level) const noexcept
 {
-    const auto roundedDb = std::round (levelDb);
+    auto roundedDb = previousLevelDb;
+    auto levels = previousLevels;
 
+    if (roundedDb < lowestRoundedDb || roundedDb > highestRoundedDb)
+        return std::round (gainToDb (level));
+
+    while (level >= levels.getEnd() && roundedDb < highestRoundedDb)
+        levels = levelsRoundingTo (++roundedDb);
+
+    while (level < levels.getStart() && roundedDb > lowestRoundedDb)
+        levels = levelsRoundingTo (--roundedDb);
+
+    return levels.contains (level) ? roundedDb : std::round (gainToDb (level));
+}
+
+bool CompressorStage::isAboveVariationGate (double level) const noexcept
+{
+    const auto gateEdges = levelsRoundingTo (variationGateDb);
+
+    if (level < gateEdges.getStart() || level >= gateEdges.getEnd())
+        return level >= gateEdges.getEnd();
+
+    return gainToDb (level) > variationGateDb;
+}
+
+// Each turn of the level, in whole decibels, draws the time that is not needed until the next turn.
+void CompressorStage::varyTimes (double roundedDb, bool isAboveGate, float gainDb) noexcept
+{
     if (roundedDb == previousLevelDb)
         return;
 
     const auto hasTurned = levelIsRising == (roundedDb < previousLevelDb);
     previousLevelDb = roundedDb;
-    previousLevels = { dbToGain (roundedDb - 0.5), dbToGain (roundedDb + 0.5) };
+    previousLevels = levelsRoundingTo (roundedDb);
 
-    if (! hasTurned || levelDb <= variationGateDb)
+    if (! hasTurned || ! isAboveGate)
         return;
 
     levelIsRising = ! levelIsRising;

@@ -66,21 +66,42 @@ public:
         samples of the key that was. */
     size_t followWhileIdle (int channel, std::span<const double> key) noexcept;
 
+    /** What `processBlock` needs of a stage: little enough to copy for each pass, which keeps it in registers. */
+    struct HardKnee
+    {
+        Frame tick (Frame input) noexcept
+        {
+            detectorState = ballistics.follow (detectorState, rectify (input, levelType));
+            const auto left = toLevel (channelOf (detectorState, 0), levelType);
+            const auto right = toLevel (channelOf (detectorState, 1), levelType);
+
+            if (std::max (left, right) <= thresholdLinear) [[likely]]
+                return input;
+
+            return input * makeFrame (gainAt (left), gainAt (right));
+        }
+
+        double gainAt (double level) const noexcept
+        {
+            return level > thresholdLinear ? std::pow (level * thresholdInverse, slope) : 1.0;
+        }
+
+        Ballistics ballistics;
+        LevelType levelType;
+        double thresholdLinear, thresholdInverse, slope;
+        Frame detectorState;
+    };
+
     /** Compresses a block by its own level, with a hard knee and without regard to mode, range or programme. */
     void processBlock (juce::AudioBuffer<double>&) noexcept;
 
-    /** One frame of `processBlock`. */
-    Frame tick (Frame input) noexcept
+    /** For a pass that runs several stages: take the stage, tick it through the block, then give it back. */
+    HardKnee takeHardKnee() const noexcept
     {
-        detectorState = ballistics.follow (detectorState, rectify (input, levelType));
-        const auto left = toLevel (channelOf (detectorState, 0), levelType);
-        const auto right = toLevel (channelOf (detectorState, 1), levelType);
-
-        if (std::max (left, right) <= thresholdLinear) [[likely]]
-            return input;
-
-        return input * makeFrame (hardKneeGain (left, ratioInverse - 1.0), hardKneeGain (right, ratioInverse - 1.0));
+        return { ballistics, levelType, thresholdLinear, thresholdInverse, ratioInverse - 1.0, detectorState };
     }
+
+    void giveBack (const HardKnee& stage) noexcept { detectorState = stage.detectorState; }
 
     /** The linear gain of the last `processSample`. */
     float getLastGain() const noexcept { return lastGain; }
@@ -101,7 +122,9 @@ private:
     double compressorGain (double level, double levelDb) const noexcept;
     double expanderGain (double level, double levelDb) const noexcept;
 
-    void varyTimes (double levelDb, float gainDb) noexcept;
+    double roundedDbOf (double level) const noexcept;
+    bool isAboveVariationGate (double level) const noexcept;
+    void varyTimes (double roundedDb, bool isAboveGate, float gainDb) noexcept;
 
     Mode mode = Mode::compressor;
     double threshold = 0.0, ratio = 1.0, attack = 1.0, release = 100.0, knee = 0.0, range = 50.0;

@@ -28,7 +28,10 @@ void DualStageLimiter::reset() noexcept
 
 void DualStageLimiter::process (juce::AudioBuffer<double>& block) noexcept
 {
-    processFrames (block, block, firstStage, secondStage);
+    auto first = firstStage.takeHardKnee(), second = secondStage.takeHardKnee();
+    processFrames (block, block, first, second);
+    firstStage.giveBack (first);
+    secondStage.giveBack (second);
 }
 
 } // namespace q570

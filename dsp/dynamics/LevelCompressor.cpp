@@ -7,10 +7,31 @@
 namespace q570
 {
 
+namespace
+{
+// The offset is -100 dB, and keeps silence out of the logarithm.
+constexpr auto meanSquareOffset = 1.0e-10f, dbPerDoubling = 3.01029996f;
+
+// Wider than the error of `fastLog2`, so that no mean square below the knee's start is taken to lie above it.
+constexpr auto logMargin = 1.0e-4f;
+} // namespace
+
+void LevelCompressor::setThreshold (double dB) noexcept
+{
+    threshold = static_cast<float> (dB);
+    updateKneeStart();
+}
+
 void LevelCompressor::setKnee (double widthDb) noexcept
 {
     knee = std::max (static_cast<float> (widthDb), 0.0f);
     kneeCurvature = knee > 0.0f ? 0.5f / knee : 0.0f;
+    updateKneeStart();
+}
+
+void LevelCompressor::updateKneeStart() noexcept
+{
+    quietBelow = std::exp2 ((threshold - knee / 2.0f) / dbPerDoubling - logMargin) - meanSquareOffset;
 }
 
 double LevelCompressor::computeGain (double key) noexcept
@@ -21,11 +42,13 @@ double LevelCompressor::computeGain (double key) noexcept
 
 float LevelCompressor::sumGainChanges (std::span<const double> meanSquares) const noexcept
 {
-    // The offset is -100 dB, and keeps silence out of the logarithm.
-    constexpr auto offset = 1.0e-10f, dbPerDoubling = 3.01029996f;
+    // A band often stays below its knee for a whole block, and then none of its logarithms is needed.
+    if (std::ranges::all_of (meanSquares, [this] (double meanSquare) { return meanSquare < quietBelow; }))
+        return 0.0f;
 
-    return sumOf (meanSquares, [&] (double meanSquare)
-                  { return gainChangeAt (dbPerDoubling * fastLog2 (static_cast<float> (meanSquare) + offset)); });
+    return sumOf (
+        meanSquares, [&] (double meanSquare)
+        { return gainChangeAt (dbPerDoubling * fastLog2 (static_cast<float> (meanSquare) + meanSquareOffset)); });
 }
 
 float LevelCompressor::gainChangeAt (float levelDb) const noexcept

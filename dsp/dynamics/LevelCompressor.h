@@ -16,7 +16,7 @@ class LevelCompressor
 public:
     void prepare (const juce::dsp::ProcessSpec& spec) noexcept { detector.prepare (spec); }
 
-    void setThreshold (double dB) noexcept { threshold = static_cast<float> (dB); }
+    void setThreshold (double dB) noexcept;
     void setRatio (double ratio) noexcept { slope = 1.0f / static_cast<float> (ratio) - 1.0f; }
     void setKnee (double widthDb) noexcept;
     void setAttack (double ms) noexcept { detector.setAttack (ms); }
@@ -38,10 +38,12 @@ public:
 
 private:
     float gainChangeAt (float levelDb) const noexcept;
+    void updateKneeStart() noexcept;
 
     EnvelopeFollower detector;
     float threshold = 0.0f, slope = 0.0f, knee = 0.0f, kneeCurvature = 0.0f;
     float lastGainChange = 0.0f;
+    double quietBelow = 0.0; ///< A mean square that calls for no gain change, whatever the error of the logarithm.
 };
 
 } // namespace q570

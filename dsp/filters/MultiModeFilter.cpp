@@ -1,6 +1,7 @@
 #include "dsp/filters/MultiModeFilter.h"
 
 #include <algorithm>
+#include <numbers>
 
 namespace q570
 {
@@ -25,11 +26,6 @@ float rightOrLeft (float left, float right) noexcept
     return right > 0.0f ? right : left;
 }
 
-StereoBiquad::Design asSecondOrder (const std::array<double, 4>& design) noexcept
-{
-    return { design[0], design[1], 0.0, design[2], design[3], 0.0 };
-}
-
 void designBandPair (MultiTopologyBiquad& biquad, double frequency, double q, double gain) noexcept
 {
     biquad.setBand ({ .frequencyHz = std::clamp (frequency, biquad.getMinFrequency(), biquad.getMaxFrequency()),
@@ -38,12 +34,19 @@ void designBandPair (MultiTopologyBiquad& biquad, double frequency, double q, do
 }
 } // namespace
 
+/** Calls `function (setting, highest)` with the highest effective value that each setting may take. */
 template <typename Function>
 void MultiModeFilter::forEachSetting (Function&& function) noexcept
 {
+    const auto highestFrequency = static_cast<float> (maxFrequencyRatio * sampleRate);
+    const auto unlimited = std::numeric_limits<float>::max();
+
     for (auto& side : sides)
-        for (auto* setting : { &side.frequency, &side.q, &side.gain })
-            function (*setting);
+    {
+        function (side.frequency, highestFrequency);
+        function (side.q, unlimited);
+        function (side.gain, unlimited);
+    }
 }
 
 MultiModeFilter::MultiModeFilter (FilterType filterType) noexcept : type (filterType)
@@ -56,7 +59,10 @@ void MultiModeFilter::prepare (const juce::dsp::ProcessSpec& spec) noexcept
     sampleRate = spec.sampleRate;
 
     for (auto& side : sides)
+    {
         side.bandPair.prepare (spec);
+        side.angle = {};
+    }
 
     resetSmoothers();
     updateEffectiveValues();
@@ -75,7 +81,7 @@ void MultiModeFilter::reset() noexcept
 void MultiModeFilter::skipSmoothing() noexcept
 {
     forEachSetting (
-        [] (Setting& setting)
+        [] (Setting& setting, float)
         {
             setting.value.setCurrentAndTargetValue (setting.value.getTargetValue());
             setting.drift.setCurrentAndTargetValue (setting.drift.getTargetValue());
@@ -182,7 +188,7 @@ void MultiModeFilter::setDriftTargets (Setting Side::*setting, float left, float
 void MultiModeFilter::resetSmoothers() noexcept
 {
     forEachSetting (
-        [this] (Setting& setting)
+        [this] (Setting& setting, float)
         {
             setting.value.reset (sampleRate, parameterSmoothingSeconds);
             setting.value.setCurrentAndTargetValue (setting.effective);
@@ -199,32 +205,30 @@ void MultiModeFilter::advanceSmoothers() noexcept
     const auto parameterSteps = std::max (1, static_cast<int> (parameterSecondsPerBlock * sampleRate));
     const auto driftSteps = std::max (1, static_cast<int> (driftSecondsPerBlock * sampleRate));
 
+    // Mostly only a gain or the drift glides, and the settings that stand still need no work.
     forEachSetting (
-        [&] (Setting& setting)
+        [&] (Setting& setting, float highest)
         {
+            if (! setting.value.isSmoothing() && ! setting.drift.isSmoothing())
+                return;
+
             setting.value.skip (parameterSteps);
             setting.drift.skip (driftSteps);
             gliding |= setting.value.isSmoothing() || setting.drift.isSmoothing();
+            updateEffectiveValue (setting, highest);
         });
-
-    updateEffectiveValues();
 }
 
 void MultiModeFilter::updateEffectiveValues() noexcept
 {
-    const auto update = [this] (Setting& setting, float highest = std::numeric_limits<float>::max())
-    {
-        const auto drift = useCurrentDrift ? setting.drift.getCurrentValue() : setting.drift.getTargetValue();
-        const auto effective = std::min (static_cast<float> ((1.0 + drift) * setting.value.getCurrentValue()), highest);
-        needsDesign |= std::exchange (setting.effective, effective) != effective;
-    };
+    forEachSetting ([this] (Setting& setting, float highest) { updateEffectiveValue (setting, highest); });
+}
 
-    for (auto& side : sides)
-    {
-        update (side.frequency, static_cast<float> (maxFrequencyRatio * sampleRate));
-        update (side.q);
-        update (side.gain);
-    }
+void MultiModeFilter::updateEffectiveValue (Setting& setting, float highest) noexcept
+{
+    const auto drift = useCurrentDrift ? setting.drift.getCurrentValue() : setting.drift.getTargetValue();
+    const auto effective = std::min (static_cast<float> ((1.0 + drift) * setting.value.getCurrentValue()), highest);
+    needsDesign |= std::exchange (setting.effective, effective) != effective;
 }
 
 void MultiModeFilter::updateCoefficients() noexcept
@@ -244,21 +248,80 @@ void MultiModeFilter::updateCoefficients() noexcept
     }
 }
 
-StereoBiquad::Design MultiModeFilter::design (const Side& side) const noexcept
+const MultiModeFilter::Angle& MultiModeFilter::angleOf (Side& side) const noexcept
 {
-    using Designs = juce::dsp::IIR::ArrayCoefficients<double>;
-    const double hz = side.frequency.effective, q = side.q.effective, gain = side.gain.effective;
+    auto& angle = side.angle;
+    const double hz = side.frequency.effective;
+
+    if (angle.hz != hz)
+    {
+        constexpr auto pi = std::numbers::pi;
+        const auto bell = type == FilterType::peak || type == FilterType::lowShelf || type == FilterType::highShelf;
+
+        if (bell)
+        {
+            // These designs hold their centre at 2 Hz or above.
+            const auto omega = 2 * pi * std::max (hz, 2.0) / sampleRate;
+            angle = { .hz = hz, .sine = std::sin (omega), .cosine = std::cos (omega) };
+        }
+        else
+        {
+            angle = { .hz = hz, .warp = std::tan (pi * hz / sampleRate) };
+        }
+    }
+
+    return angle;
+}
+
+/*  The designs map analogue prototypes through the bilinear transform, s = (1 - 1/z) / (k (1 + 1/z)), with
+    k = tan (pi f / fs) so that the cutoff lands on f. The passes have the poles s^2 + s/Q + 1, or s + 1 for
+    first order. The peak and the shelves are written in the angle w = 2 pi f / fs and in a = sqrt (gain): the
+    peak scales its bandwidth term by a above and by 1 / a below, which gives a^2 at the centre, and a shelf
+    reaches a^2 at its far end. Each set is left unnormalised, as the section divides it by a0.
+*/
+StereoBiquad::Design MultiModeFilter::design (Side& side) const noexcept
+{
+    const double q = side.q.effective, gain = side.gain.effective;
+    const auto& angle = angleOf (side);
+    const auto k = angle.warp, sine = angle.sine, cosine = angle.cosine;
+
+    // The second-order passes share the poles s^2 + s/Q + 1.
+    const auto overPoles = [k, q] (double b0, double b1, double b2) -> StereoBiquad::Design
+    {
+        const auto kk = k * k, kOverQ = k / q;
+        return { b0, b1, b2, 1 + kOverQ + kk, 2 * (kk - 1), 1 - kOverQ + kk };
+    };
 
     switch (type)
     {
-        case FilterType::firstOrderLowPass: return asSecondOrder (Designs::makeFirstOrderLowPass (sampleRate, hz));
-        case FilterType::lowPass: return Designs::makeLowPass (sampleRate, hz, q);
-        case FilterType::firstOrderHighPass: return asSecondOrder (Designs::makeFirstOrderHighPass (sampleRate, hz));
-        case FilterType::highPass: return Designs::makeHighPass (sampleRate, hz, q);
-        case FilterType::peak: return Designs::makePeakFilter (sampleRate, hz, q, std::max (gain, minPeakGain));
-        case FilterType::bandPass: return Designs::makeBandPass (sampleRate, hz, q);
-        case FilterType::lowShelf: return Designs::makeLowShelf (sampleRate, hz, q, gain);
-        case FilterType::highShelf: return Designs::makeHighShelf (sampleRate, hz, q, gain);
+        case FilterType::firstOrderLowPass: return { k, k, 0, k + 1, k - 1, 0 };
+        case FilterType::firstOrderHighPass: return { 1, -1, 0, k + 1, k - 1, 0 };
+        case FilterType::lowPass: return overPoles (k * k, 2 * k * k, k * k);
+        case FilterType::highPass: return overPoles (1, -2, 1);
+        case FilterType::bandPass: return overPoles (k / q, 0, -k / q);
+
+        case FilterType::peak:
+        {
+            const auto a = std::sqrt (std::max (gain, minPeakGain));
+            const auto halfBandwidth = sine / (2 * q);
+            const auto middle = -2 * cosine;
+            return { 1 + halfBandwidth * a, middle, 1 - halfBandwidth * a,
+                     1 + halfBandwidth / a, middle, 1 - halfBandwidth / a };
+        }
+
+        case FilterType::lowShelf:
+        case FilterType::highShelf:
+        {
+            // The high shelf is the low shelf mirrored about a quarter of the rate: w becomes pi - w.
+            const auto a = std::max (0.0, std::sqrt (gain));
+            const auto c = type == FilterType::lowShelf ? cosine : -cosine;
+            const auto sign = type == FilterType::lowShelf ? 1.0 : -1.0;
+            const auto slope = std::sqrt (a) * sine / q;
+            const auto zeros = (a + 1) - (a - 1) * c, poles = (a + 1) + (a - 1) * c;
+            return { a * (zeros + slope), sign * 2 * a * ((a - 1) - (a + 1) * c), a * (zeros - slope),
+                     poles + slope,       sign * -2 * ((a - 1) + (a + 1) * c),    poles - slope };
+        }
+
         case FilterType::bandPair: break;
     }
 

@@ -89,10 +89,18 @@ private:
         juce::SmoothedValue<double> drift {};
     };
 
+    /** The trigonometry of a side's frequency, kept so that a glide of its gain or Q alone costs no tangent,
+        sine or cosine: `warp` for the passes, `sine` and `cosine` for the peak and the shelves. */
+    struct Angle
+    {
+        double hz = -1.0, warp = 0.0, sine = 0.0, cosine = 0.0;
+    };
+
     struct Side
     {
         Setting frequency { 100.0f }, q { 0.707f }, gain { 1.0f };
         MultiTopologyBiquad bandPair;
+        Angle angle;
     };
 
     const Side& sideOf (int channel) const noexcept { return sides[channel == 1 ? 1 : 0]; }
@@ -105,8 +113,10 @@ private:
     void resetSmoothers() noexcept;
     void advanceSmoothers() noexcept;
     void updateEffectiveValues() noexcept;
+    void updateEffectiveValue (Setting&, float highest) noexcept;
     void updateCoefficients() noexcept;
-    StereoBiquad::Design design (const Side&) const noexcept;
+    const Angle& angleOf (Side&) const noexcept;
+    StereoBiquad::Design design (Side&) const noexcept;
     bool isFlat() const noexcept;
 
     FilterType type;

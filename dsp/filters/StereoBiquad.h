@@ -9,7 +9,7 @@ namespace q570
 class StereoBiquad
 {
 public:
-    /** { b0, b1, b2, a0, a1, a2 }, as juce::dsp::IIR::ArrayCoefficients gives them. */
+    /** { b0, b1, b2, a0, a1, a2 }, not yet divided by a0. */
     using Design = std::array<double, 6>;
 
     void setCoefficients (const Design& both) noexcept { setCoefficients (both, both); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace q570
 {
@@ -40,6 +41,7 @@ constexpr float qCurveExponent = 5.6f;
 constexpr float compensationAtDeepestCut = 0.2f;
 
 constexpr float fixedFrequencyHz = 11.2f, fixedQ = 0.51f, fixedGainDb = 0.07f;
+const auto fixedGain = dbToGain (fixedGainDb);
 } // namespace
 
 void TableCurveEq::prepare (const juce::dsp::ProcessSpec& spec) noexcept
@@ -98,21 +100,28 @@ void TableCurveEq::update (float leftOffset, float rightOffset) noexcept
 {
     fixedFilter.setQ (fixedQ);
     fixedFilter.setFrequency (fixedFrequencyHz);
-    fixedFilter.setGain (dbToGain (fixedGainDb));
+    fixedFilter.setGain (fixedGain);
 
     const auto isBoost = gainIndex > 0.0f;
     const auto& curve = isBoost ? boostCurve : cutCurve;
     const auto step = std::abs (gainIndex);
     const auto [lowQ, highQ] = curve.qRanges[static_cast<size_t> (qMode)];
 
+    // The owner retunes the frequency far more often than the step or the gain.
+    if (std::exchange (lastGainIndex, gainIndex) != gainIndex)
+        qShape = std::pow (step / lastStep, qCurveExponent);
+
     const auto frequency = baseFrequency + frequencyOffset;
     const auto gainDb = curve.gainsDb[static_cast<size_t> (step)] + gainOffset;
-    const auto gain = dbToGain (gainDb);
-    const auto q = lowQ + (highQ - lowQ) * std::pow (step / lastStep, qCurveExponent) + qOffset;
+
+    if (std::exchange (lastGainDb, gainDb) != gainDb)
+        mainGain = dbToGain (gainDb);
+
+    const auto q = lowQ + (highQ - lowQ) * qShape + qOffset;
     const auto left = 1.0f + leftOffset, right = 1.0f + rightOffset;
 
     mainFilter.setFrequency (left * frequency, right * frequency);
-    mainFilter.setGain (left * gain, right * gain);
+    mainFilter.setGain (left * mainGain, right * mainGain);
     mainFilter.setQ (left * q, right * q);
     followMainFilter();
 

@@ -4,6 +4,8 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <limits>
+
 namespace q570
 {
 
@@ -54,6 +56,9 @@ private:
     float gainIndex = -2.0f, gainOffset = 0.0f;
     QMode qMode = QMode::medium;
     float qOffset = 0.17f;
+
+    float lastGainIndex = std::numeric_limits<float>::quiet_NaN(), qShape = 0.0f;
+    float lastGainDb = std::numeric_limits<float>::quiet_NaN(), mainGain = 1.0f;
 };
 
 } // namespace q570

@@ -18,7 +18,11 @@ public:
 
     static bool exists (Setting setting) noexcept { return indexOf (setting) < numSettings; }
 
-    void set (Setting setting, float value) noexcept { values[indexOf (setting)] = value; }
+    void set (Setting setting, float value) noexcept
+    {
+        values[indexOf (setting)] = value;
+        gains[indexOf (setting)] = dbToGain (value);
+    }
 
     float operator[] (Setting setting) const noexcept { return values[indexOf (setting)]; }
 
@@ -32,12 +36,13 @@ public:
     }
 
     /** The linear factor of a setting in decibels. */
-    float gainOf (Setting setting) const noexcept { return dbToGain ((*this)[setting]); }
+    float gainOf (Setting setting) const noexcept { return gains[indexOf (setting)]; }
 
 private:
     static size_t indexOf (Setting setting) noexcept { return static_cast<size_t> (setting); }
 
     std::array<float, numSettings> values {};
+    std::array<float, numSettings> gains {}; ///< Worked out as a setting is written, not as each block reads it.
 };
 
 } // namespace q570

@@ -16,6 +16,7 @@ void ParallelHarmonics::settingChanged (Setting setting) noexcept
 {
     if (setting == Setting::harmonicsDrive || setting == Setting::saturationDrive)
     {
+        harmonicsGain = dbToGain (scaleDbPerDrive * settings[Setting::harmonicsDrive]);
         setParallelHarmonicsDrive (settings[Setting::harmonicsDrive]);
     }
     else if (setting == Setting::dcCutoff)
@@ -35,13 +36,11 @@ void ParallelHarmonics::setParallelHarmonicsDrive (float drive) noexcept
 
 void ParallelHarmonics::process (juce::AudioBuffer<double>& block) noexcept
 {
-    const auto scale = dbToGain (scaleDbPerDrive * settings[Setting::harmonicsDrive]);
-
     for (int channel = 0; channel < block.getNumChannels(); ++channel)
     {
         const auto samples = samplesOf (block, channel);
         forEachChunk (samples.size(), [&] (size_t start, size_t length)
-                      { addHarmonics (samples.subspan (start, length), channel, scale); });
+                      { addHarmonics (samples.subspan (start, length), channel, harmonicsGain); });
     }
 }
 

@@ -33,6 +33,7 @@ private:
     const MachineSettings& settings;
     const SaturatorPair& followed;
     SaturatorPair plain, driven;
+    float harmonicsGain = 1.0f;
 };
 
 } // namespace q570

@@ -30,7 +30,11 @@ constexpr Character softCharacter { 0.08, 0.3, 0.7 };
 void SaturationStage::settingChanged (Setting setting) noexcept
 {
     if (setting == Setting::saturationDrive)
+    {
         setSaturationDrive (settings[setting]);
+        foldTrim = foldCharacter.trimFor (settings[setting]);
+        softTrim = softCharacter.trimFor (settings[setting]);
+    }
     else if (setting == Setting::dcCutoff)
         saturators.updateDcCutoff (settings);
 }
@@ -46,7 +50,7 @@ void SaturationStage::process (juce::AudioBuffer<double>& block) noexcept
     const auto folds = settings.is (Setting::saturationCharacter, 0);
 
     (folds ? saturators.fold : saturators.soft).process (block);
-    block.applyGain ((folds ? foldCharacter : softCharacter).trimFor (settings[Setting::saturationDrive]));
+    block.applyGain (folds ? foldTrim : softTrim);
 }
 
 } // namespace q570

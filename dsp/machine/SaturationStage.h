@@ -27,6 +27,7 @@ public:
 private:
     const MachineSettings& settings;
     SaturatorPair saturators;
+    double foldTrim = 1.0, softTrim = 1.0;
 };
 
 } // namespace q570

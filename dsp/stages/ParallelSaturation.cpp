@@ -41,7 +41,7 @@ void ParallelSaturation::setMode (float newMode) noexcept
     if (mode == gentleMode || mode == drivenMode)
     {
         parallelSaturator.setLevel (static_cast<float> (mode == gentleMode ? parallelLevel / 1.618 : parallelLevel));
-        parallelMixDb = mode == gentleMode ? -89.9 : -91.9;
+        mixGain = dbToGain (mode == gentleMode ? -89.9 : -91.9);
     }
 }
 
@@ -59,7 +59,7 @@ void ParallelSaturation::processParallelSaturation (juce::AudioBuffer<double>& b
         processInPlace (parallelSvf, branch);
 
     for (int channel = 0; channel < maxChannels; ++channel)
-        block.addFrom (1 - channel, 0, branch, channel, 0, block.getNumSamples(), dbToGain (parallelMixDb));
+        block.addFrom (1 - channel, 0, branch, channel, 0, block.getNumSamples(), mixGain);
 }
 
 } // namespace q570

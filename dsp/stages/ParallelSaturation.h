@@ -2,6 +2,7 @@
 
 #include "dsp/filters/MultiModeFilter.h"
 #include "dsp/saturation/W_318.h"
+#include "dsp/util/Levels.h"
 
 namespace q570
 {
@@ -25,7 +26,9 @@ private:
     MultiModeFilter parallelHighPass { FilterType::highPass };
     juce::dsp::StateVariableTPTFilter<double> parallelSvf;
     juce::AudioBuffer<double> branch;
-    double parallelMixDb = std::pow (10.0, -3.5);
+
+    // Until a mode sets it, the level is 10^-3.5 dB, practically 0 dB.
+    double mixGain = dbToGain (std::pow (10.0, -3.5));
     float mode = 0.0f;
 };
 

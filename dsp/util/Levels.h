@@ -2,14 +2,22 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace q570
 {
 
-/** The linear factor of a gain in decibels; -100 dB and below give exactly 0. */
+/** The linear factor of a gain in decibels; -100 dB and below give exactly 0.
+
+    It is 10 to the power of a twentieth of the decibels, taken as e to a power, which is quicker to work out and
+    agrees to within a few units in the last place.
+*/
 template <typename Value>
 Value dbToGain (Value decibels) noexcept
 {
-    return juce::Decibels::decibelsToGain (decibels);
+    constexpr auto nepersPerDecibel = std::numbers::ln10_v<Value> / Value (20);
+    return decibels > Value (-100) ? std::exp (decibels * nepersPerDecibel) : Value (0);
 }
 
 /** A linear gain or level in decibels, no lower than -100. */

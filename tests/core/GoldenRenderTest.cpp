@@ -6,7 +6,8 @@
 namespace q570::test
 {
 
-// These renders were made with plain, exact arithmetic, and hold the fast code to the same sound.
+// These renders hold the fast code to one sound. Those at full blocks were made with plain, exact arithmetic, and
+// those at small blocks, where the work of each block weighs most, with code that nulled against them.
 // After a change that is meant to be heard, run the tests with Q570_WRITE_GOLDEN=1.
 
 namespace
@@ -36,7 +37,10 @@ std::vector<Render> listRenders()
                                   { "everything", machines[3].settings + everything, -18.0 },
                                   { "everything-flanged", everything + flanged, -18.0, { 96000.0, 1024, 2 } },
                                   { "overloaded", machines[2].settings, -2.0 },
-                                  { "thru", thru + everything, -10.0 } };
+                                  { "thru", thru + everything, -10.0 },
+                                  { "blocks-of-32", machines[3].settings + everything, -18.0, { 48000.0, 32, 2 } },
+                                  { "blocks-of-64", {}, -18.0, { 48000.0, 64, 2 } },
+                                  { "hot-blocks-of-64", machines[2].settings, -13.0, { 44100.0, 64, 2 } } };
 
     for (const auto& machine : machines)
     {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace q570::test
 {
 
@@ -20,6 +22,33 @@ TEST (Iir, RunsTheNormalisedDifferenceEquationOnOneChannel)
                  testing::ElementsAre (4.0, 10.0, 4.0, -0.5));
     EXPECT_THAT ((std::array { frames[0], frames[2] }), testing::ElementsAre (1.0, 0.0));
     EXPECT_EQ (filter.getLastOutput(), -0.5);
+}
+
+TEST (Iir, GivesTheSameOutputWhateverTheLengthsOfItsCoefficients)
+{
+    for (const auto length : { 1, 2, 3, 6, 8, 9, 12 })
+    {
+        stk::Iir::Coefficients numerator, denominator { 1.5 };
+
+        for (int i = 0; i < length; ++i)
+            numerator.push_back (1.0 / (i + 1));
+
+        for (int i = 1; i < length; ++i)
+            denominator.push_back ((i % 2 == 0 ? 0.3 : -0.4) / i);
+
+        // A zero at the top of the numerator changes no sum.
+        auto longerNumerator = numerator;
+        longerNumerator.push_back (0.0);
+
+        stk::DSPContext context;
+        stk::Iir equal { context, numerator, denominator }, unequal { context, longerNumerator, denominator };
+
+        for (int n = 0; n < 64; ++n)
+        {
+            const auto input = n == 0 ? 1.0 : std::sin (n * 0.7);
+            ASSERT_EQ (equal.tick (input), unequal.tick (input)) << "length " << length << ", sample " << n;
+        }
+    }
 }
 
 TEST (Iir, KeepsItsHistoryUntilTheOrderChanges)
