@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/util/LinearRamp.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 namespace q570
@@ -29,7 +31,7 @@ private:
     void updateRampLength() noexcept;
     void hold (double peak) noexcept;
 
-    juce::SmoothedValue<double> value;
+    LinearRamp<double> value;
     float restValue;
     float releaseTime = 1000.0f, holdTime = 1000.0f;
     double sampleRate = 44100.0;

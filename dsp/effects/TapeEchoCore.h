@@ -3,6 +3,7 @@
 #include "dsp/util/Buffers.h"
 #include "dsp/util/DryWetStage.h"
 #include "dsp/util/GlidingDelayLine.h"
+#include "dsp/util/LinearRamp.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -44,7 +45,7 @@ private:
     void nextDelayTargets (std::span<float> targets) noexcept;
 
     double lfoPhase = 0.0, radiansPerHz = 0.0;
-    juce::SmoothedValue<double> rateRamp, depthRamp;
+    LinearRamp<double> rateRamp, depthRamp;
     GlidingDelayLine delay;
     DryWetStage mixer;
 

@@ -8,6 +8,7 @@
 #include "dsp/util/Buffers.h"
 #include "dsp/util/DryWetStage.h"
 #include "dsp/util/GainRamp.h"
+#include "dsp/util/LinearRamp.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -90,7 +91,7 @@ private:
     W_318 saturator;
     GainRamp outputGain;
     MClipper clipper;
-    juce::SmoothedValue<double> blend;
+    LinearRamp<double> blend;
     DryWetStage dryWet;
 };
 

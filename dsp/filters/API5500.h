@@ -2,6 +2,7 @@
 
 #include "dsp/util/Buffers.h"
 #include "dsp/util/Frame.h"
+#include "dsp/util/LinearRamp.h"
 #include "dsp/util/RandomSource.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -86,7 +87,7 @@ private:
 
     double baseGain = 1.0, tolerance = 0.0, currentGain = 1.0;
     bool useSmoothedGain = false;
-    juce::SmoothedValue<double> gainSmoother;
+    LinearRamp<double> gainSmoother;
     int gainStepsPerSample = 1;
     int samplesSinceRedraw = 0;
     RandomSource random;

@@ -4,6 +4,7 @@
 #include "dsp/filters/FilterType.h"
 #include "dsp/filters/MultiTopologyBiquad.h"
 #include "dsp/util/Buffers.h"
+#include "dsp/util/LinearRamp.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -85,8 +86,8 @@ private:
     struct Setting
     {
         float effective;
-        juce::SmoothedValue<float> value {};
-        juce::SmoothedValue<double> drift {};
+        LinearRamp<float> value {};
+        LinearRamp<double> drift {};
     };
 
     /** The trigonometry of a side's frequency, kept so that a glide of its gain or Q alone costs no tangent,

@@ -3,6 +3,7 @@
 #include "dsp/stk/DSPContext.h"
 #include "dsp/stk/OnePoleLP.h"
 #include "dsp/util/Buffers.h"
+#include "dsp/util/LinearRamp.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -63,7 +64,7 @@ private:
     bool bypassed = true;
     Curve curve = Curve::softClip;
     std::array<OnePoleLP, maxChannels> dcFilters;
-    juce::SmoothedValue<double> levelRamp;
+    LinearRamp<double> levelRamp;
 };
 
 } // namespace q570

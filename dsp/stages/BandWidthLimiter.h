@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/dynamics/DualStageLimiter.h"
+#include "dsp/util/LinearRamp.h"
 
 namespace q570
 {
@@ -24,7 +25,7 @@ public:
 
 private:
     DualStageLimiter bwLimiter;
-    juce::SmoothedValue<double> bwLimiterGainReduction;
+    LinearRamp<double> bwLimiterGainReduction;
 };
 
 } // namespace q570
