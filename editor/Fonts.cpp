@@ -20,9 +20,14 @@ struct EditorTypeface final : juce::DeletedAtShutdown
 JUCE_IMPLEMENT_SINGLETON (EditorTypeface)
 } // namespace
 
+juce::Typeface::Ptr editorTypeface()
+{
+    return EditorTypeface::getInstance()->typeface;
+}
+
 juce::Font editorFont (float height)
 {
-    const auto& typeface = EditorTypeface::getInstance()->typeface;
+    const auto typeface = editorTypeface();
 
 #if JUCE_MAJOR_VERSION >= 8
     return juce::Font (juce::FontOptions (typeface).withMetricsKind (juce::TypefaceMetricsKind::legacy))
@@ -37,11 +42,6 @@ float textWidth (const juce::Font& font, const juce::String& text)
     juce::GlyphArrangement glyphs;
     glyphs.addLineOfText (font, text, 0.0f, 0.0f);
     return glyphs.getBoundingBox (0, -1, true).getWidth();
-}
-
-void installEditorTypeface()
-{
-    juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypeface (EditorTypeface::getInstance()->typeface);
 }
 
 } // namespace q570

@@ -10,7 +10,6 @@ juce::Font editorFont (float height);
 
 float textWidth (const juce::Font&, const juce::String&);
 
-/** Makes the embedded typeface the default too, for the menus and dialogs that JUCE draws. */
-void installEditorTypeface();
+juce::Typeface::Ptr editorTypeface();
 
 } // namespace q570

@@ -3,7 +3,7 @@
 #include "core/ProcessWideFlags.h"
 #include "core/state/StoredToggle.h"
 #include "editor/DesignGrid.h"
-#include "editor/Fonts.h"
+#include "editor/window/DialogLook.h"
 #include "editor/window/WindowSize.h"
 
 #include <BuildInfo.h>
@@ -22,7 +22,7 @@ PluginEditor::PluginEditor (PluginProcessor& processorToEdit)
     : AudioProcessorEditor (processorToEdit),
       plugin (processorToEdit)
 {
-    installEditorTypeface();
+    installDialogLook();
     setOpaque (true);
 
     addAndMakeVisible (pluginGUI);

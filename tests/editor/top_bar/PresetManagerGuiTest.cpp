@@ -222,6 +222,30 @@ TEST (PresetManagerGui, AsksBeforeAnAddedExtensionOverwritesAPreset)
     EXPECT_EQ (wowOf (presetFile ("Warm")), 55);
 }
 
+TEST (PresetManagerGui, DrawsItsAlertInTheMachinesColoursWithTheWholeIcon)
+{
+    Presets presets;
+    presets.panel().saveAsDialog.accept (getPresetFolder().getChildFile ("Warm"));
+    ASSERT_TRUE (getDialogTitle().has_value());
+
+    const auto alert = snapshot (*juce::Component::getCurrentlyModalComponent());
+    answerDialog (0);
+
+    const auto isAmber = [] (juce::Colour c) { return c.getRed() > 200 && c.getGreen() > 140 && c.getBlue() < 120; };
+    juce::Rectangle<int> icon;
+
+    for (int y = 0; y < alert.getHeight(); ++y)
+        for (int x = 0; x < alert.getWidth(); ++x)
+            if (isAmber (alert.getPixelAt (x, y)))
+                icon = icon.isEmpty() ? juce::Rectangle (x, y, 1, 1) : icon.getUnion ({ x, y, 1, 1 });
+
+    EXPECT_GT (icon.getHeight(), 30);
+    EXPECT_TRUE (alert.getBounds().reduced (8).contains (icon)) << icon.toString();
+
+    const auto background = alert.getPixelAt (alert.getWidth() / 2, 8);
+    EXPECT_LT (background.getBrightness(), 0.2f);
+}
+
 TEST (PresetManagerGui, TellsAFileOutsideTheFolderFromItsNamesake)
 {
     Presets presets;

@@ -32,11 +32,6 @@ LAMP_WINDOWS = {
     "STOP": (deck.stopLamp, Area.between(1141, 562, 1220, 588)),
     "PLAY": (deck.playLamp, Area.between(1229, 562, 1328, 588)),
 }
-BLANK_WINDOWS = (
-    Area.between(346, 562, 431, 588),
-    Area.between(1034, 526, 1133, 554),
-    Area.between(1229, 526, 1328, 554),
-)
 
 
 def plan(x, y, z=0):

@@ -38,7 +38,7 @@ PUSH_BUTTONS = {
     "Q570_BTN_456": ((102, 101), "amber", [("456", NUMBER, 0)]),
     "Q570_BTN_15": ((101, 101), "ivory", [("15", NUMBER, -8), ("IPS", UNIT, 18)]),
     "Q570_BTN_30": ((102, 101), "ivory", [("30", NUMBER, -8), ("IPS", UNIT, 18)]),
-    "Q570_BTN_FX": ((102, 102), "purple", [("FX", NUMBER, 0)]),
+    "Q570_BTN_FX": ((102, 102), "amber", [("FX", NUMBER, 0)]),
 }
 
 # The colour of each frame's lens.

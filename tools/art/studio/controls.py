@@ -10,8 +10,8 @@ from studio import materials
 from studio.shapes import circle, cylinder, dome, lathe, rectangle, skin, slab
 
 LEVER_THROW_DEGREES = 33
-CAP_HEIGHT = 8
-CAP_DISH_RADIUS = 150
+CAP_HEIGHT = 17
+CAP_CROWN_RADIUS = 400
 
 
 def _pointer(path, width, material, at):
@@ -90,14 +90,15 @@ def led(at=(0, 0), lens=None):
 
 
 def cap(size, material, at=(0, 0)):
-    """A push button's cap, dished a little towards its middle."""
+    """A push button's cap, crowned a little towards its middle. A dished top would mirror the light from the upper
+    left in its lower right."""
 
     def outline(margin):
         corners = rectangle(Area.around((0, 0), *size).inset(margin), corner=10 - margin / 2)
         return np.concatenate([np.linspace(a, b, 6, endpoint=False) for a, b in zip(corners, np.roll(corners, -1, 0))])
 
     def ring(points, drop=0):
-        return [(x, y, CAP_HEIGHT - drop + (x * x + y * y) / (2 * CAP_DISH_RADIUS)) for x, y in points]
+        return [(x, y, CAP_HEIGHT - drop - (x * x + y * y) / (2 * CAP_CROWN_RADIUS)) for x, y in points]
 
     shoulder = ((0, 16), (0.2, 15), (1.6, 4), (2.4, 1.7), (3.8, 0.4), (5.5, 0))
     rings = [ring(outline(margin), drop) for margin, drop in shoulder]

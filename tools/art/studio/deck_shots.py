@@ -55,7 +55,7 @@ def _fixed_parts():
     _plates()
     hardware.cheeks(plan(0, -30)[1], plan(0, 651)[1], seed=23)
 
-    windows = [window for _, window in measures.LAMP_WINDOWS.values()] + list(measures.BLANK_WINDOWS)
+    windows = [window for _, window in measures.LAMP_WINDOWS.values()]
     _lamp_panel([window for window in windows if window.x < WIDTH / 2])
     _lamp_panel([window for window in windows if window.x > WIDTH / 2])
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace q570
+{
+
+/** JUCE's own look, with the embedded typeface, and alerts that take the top strip's charcoal, light lettering and
+    the lamps' amber, with their whole icon inside the box. */
+class DialogLook final : public juce::LookAndFeel_V4
+{
+public:
+    DialogLook();
+    ~DialogLook() override;
+
+    juce::AlertWindow* createAlertWindow (const juce::String& title,
+                                          const juce::String& message,
+                                          const juce::String& button1,
+                                          const juce::String& button2,
+                                          const juce::String& button3,
+                                          juce::MessageBoxIconType,
+                                          int numButtons,
+                                          juce::Component* associatedComponent) override;
+
+    void drawAlertBox (juce::Graphics&,
+                       juce::AlertWindow&,
+                       const juce::Rectangle<int>& textArea,
+                       juce::TextLayout&) override;
+
+    juce::Font getAlertWindowTitleFont() override;
+    juce::Font getAlertWindowMessageFont() override;
+    juce::Font getAlertWindowFont() override;
+    juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
+};
+
+/** Makes the look the default one, for the menus and dialogs that JUCE draws. It lives until JUCE shuts down,
+    since an alert may outlive the editor that opened it. */
+void installDialogLook();
+
+} // namespace q570
