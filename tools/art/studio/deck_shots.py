@@ -134,7 +134,7 @@ def reel(draft, side, formula):
     stretch = scene.thread(leaving_out=side)[side]
     parts = reels.reel(side, formula, pack.radius, pack.at)
     scene.tilt()
-    isolate([*parts, stretch])
+    isolate([*parts, *stretch])
 
     for angle in measures.poses(measures.REEL_STEP_DEGREES)[: 1 if draft else None]:
         turn(parts, -angle)

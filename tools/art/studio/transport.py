@@ -1,6 +1,6 @@
 """The tape's path: the rollers, the head block, the drum, and the tape that runs over them."""
 
-from math import acos, atan2, cos, degrees, dist, sin
+from math import acos, atan2, cos, degrees, dist, hypot, sin
 from typing import NamedTuple
 
 from machine.deck import SYMMETRY, plan, reel_axis
@@ -12,6 +12,9 @@ from studio.shapes import arc, circle, cylinder, dome, lathe, rectangle, rounded
 
 MIDDLE = deck.head.centre[0]
 BASE_TOP = 6
+
+# Far thicker than real tape, so that its top edge shows as a bright line.
+TAPE_THICKNESS = 3
 
 
 class Wheel(NamedTuple):
@@ -28,8 +31,9 @@ def _pair(offset, y, radius, wrap=1):
 
 PACKS = {"left": Wheel(reel_axis(deck.leftReel), 232), "right": Wheel(reel_axis(deck.rightReel), 164)}
 ROLLERS = _pair(200, 508, 27)
-GUIDES = _pair(119, 516, 10, wrap=-1)
-DRUM = Wheel(plan(MIDDLE, 531), 45)
+# The guides stand in front of the drum, so that the tape runs back from them and round the drum's far side.
+GUIDES = _pair(119, 542, 10)
+DRUM = Wheel(plan(MIDDLE, 531), 45, wrap=-1)
 PATH = [PACKS["left"], ROLLERS[0], GUIDES[0], DRUM, GUIDES[1], ROLLERS[1], PACKS["right"]]
 
 
@@ -40,17 +44,40 @@ def _contact_angle(first, second):
 
 
 def _contact(wheel, angle):
-    reach = (wheel.radius + 0.4) * wheel.wrap
+    """Where the middle of the tape's thickness lies, on the line from the axis at `angle`."""
+    reach = (wheel.radius + TAPE_THICKNESS / 2 + 0.2) * wheel.wrap
     return wheel.at[0] + reach * cos(angle), wheel.at[1] + reach * sin(angle)
 
 
 def _ribbon(points):
-    finish = materials.satin(tuple(5 * c for c in OXIDE), 0.5)
-    return skin([[(x, y, z) for x, y in points] for z in (TAPE_BOTTOM, TAPE_TOP)], finish, closed=False)
+    """A band of TAPE_THICKNESS along the points, a little rounded, whose top edge is lighter than its faces."""
+    half, bevel = TAPE_THICKNESS / 2, 0.6
+    top = [(-half, TAPE_TOP - bevel), (-half + bevel, TAPE_TOP), (half - bevel, TAPE_TOP), (half, TAPE_TOP - bevel)]
+    rest = [
+        (half, TAPE_TOP - bevel),
+        (half, TAPE_BOTTOM + bevel),
+        (half - bevel, TAPE_BOTTOM),
+        (-half + bevel, TAPE_BOTTOM),
+        (-half, TAPE_BOTTOM + bevel),
+        (-half, TAPE_TOP - bevel),
+    ]
+    across = []
+    for i in range(len(points)):
+        (x0, y0), (x1, y1) = points[max(i - 1, 0)], points[min(i + 1, len(points) - 1)]
+        length = hypot(x1 - x0, y1 - y0)
+        across.append(((y0 - y1) / length, (x1 - x0) / length))
+
+    def rows(section):
+        return [[(x + off * dx, y + off * dy, z) for (x, y), (dx, dy) in zip(points, across)] for off, z in section]
+
+    return [
+        skin(rows(rest), materials.satin(tuple(5 * c for c in OXIDE), 0.5), closed=False),
+        skin(rows(top), materials.satin(tuple(9 * c for c in OXIDE), 0.4), closed=False),
+    ]
 
 
 def tape():
-    """Returns the stretch that leaves each reel, which shows between and through its flanges."""
+    """Returns the parts of the stretch that leaves each reel, which shows between and through its flanges."""
     angles = [_contact_angle(first, second) for first, second in zip(PATH, PATH[1:])]
     points = [
         _contact(wheel, arriving + (leaving - arriving) * i / 24)
