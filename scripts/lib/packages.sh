@@ -12,6 +12,7 @@ test_packages=(openbox x11-utils xauth xdotool xvfb)
 # What pluginval and Steinberg's validator need to be built from their sources.
 validator_packages=(cmake ladspa-sdk libasound2-dev libfontconfig1-dev libfreetype-dev libgl-dev libgtkmm-3.0-dev
                     libx11-dev libxcomposite-dev libxcursor-dev libxinerama-dev libxrandr-dev ninja-build pkg-config)
+
 fuzz_packages=(clang libclang-rt-dev)
 portability_packages=(clang g++-mingw-w64-x86-64-posix)
 windows_packages=(g++-mingw-w64-x86-64-posix python3-numpy python3-pil sox unzip wine64 zip)
