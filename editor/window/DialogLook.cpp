@@ -48,13 +48,6 @@ DialogLook::DialogLook()
     setColour (juce::AlertWindow::outlineColourId, edge);
 }
 
-// An alert that is still open falls back on JUCE's own look.
-DialogLook::~DialogLook()
-{
-    if (&getDefaultLookAndFeel() == this)
-        setDefaultLookAndFeel (nullptr);
-}
-
 juce::AlertWindow* DialogLook::createAlertWindow (const juce::String& title,
                                                   const juce::String& message,
                                                   const juce::String& button1,

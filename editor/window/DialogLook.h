@@ -11,7 +11,6 @@ class DialogLook final : public juce::LookAndFeel_V4
 {
 public:
     DialogLook();
-    ~DialogLook() override;
 
     juce::AlertWindow* createAlertWindow (const juce::String& title,
                                           const juce::String& message,
@@ -34,7 +33,7 @@ public:
 };
 
 /** Makes the look the default one, for the menus and dialogs that JUCE draws. It lives until JUCE shuts down,
-    since an alert may outlive the editor that opened it. */
+    since an alert may outlive the editor that opened it; JUCE then falls back on its own look by itself. */
 void installDialogLook();
 
 } // namespace q570
