@@ -168,18 +168,22 @@ bool MultiModeFilter::isFlat() const noexcept
     return hasGain && getGain (0) == 1.0f && getGain (1) == 1.0f;
 }
 
+// A target that is already set starts no glide, so the owners that send their settings every block cost nothing
+// while those settings stand.
 void MultiModeFilter::setTargets (Setting Side::*setting, float left, float right) noexcept
 {
-    (sides[0].*setting).value.setTargetValue (left);
-    (sides[1].*setting).value.setTargetValue (rightOrLeft (left, right));
-    gliding = true;
+    auto &leftSetting = sides[0].*setting, &rightSetting = sides[1].*setting;
+    leftSetting.value.setTargetValue (left);
+    rightSetting.value.setTargetValue (rightOrLeft (left, right));
+    gliding |= leftSetting.value.isSmoothing() || rightSetting.value.isSmoothing();
 }
 
 void MultiModeFilter::setDriftTargets (Setting Side::*setting, float left, float right) noexcept
 {
-    (sides[0].*setting).drift.setTargetValue (left);
-    (sides[1].*setting).drift.setTargetValue (rightOrLeft (left, right));
-    gliding = true;
+    auto &leftSetting = sides[0].*setting, &rightSetting = sides[1].*setting;
+    leftSetting.drift.setTargetValue (left);
+    rightSetting.drift.setTargetValue (rightOrLeft (left, right));
+    gliding |= leftSetting.drift.isSmoothing() || rightSetting.drift.isSmoothing();
 
     if (! useCurrentDrift)
         updateEffectiveValues();
