@@ -5,6 +5,8 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <cstdint>
+
 namespace q570
 {
 
@@ -51,18 +53,26 @@ private:
     float measure (const juce::AudioBuffer<double>&) noexcept;
     float frameLevelDb() const noexcept;
 
+    /** Works out every slot's value in one loop, which vectorises, and then calls for only those that are due: most
+        blocks send a few slots of the 81. No receiver changes a slot other than the one it is given, so the values
+        held further up are the same before the calls as between them. */
     template <typename Receiver>
     static void send (const Blend& blend, const VoicingTable& held, Receiver& setVoicingSlot) noexcept
     {
-        for (int index = 0; index < numVoicingSlots; ++index)
-        {
-            const auto slot = static_cast<VoicingSlot> (index);
-            const auto difference = blend.louder[slot] - blend.quieter[slot];
-            const auto value = blend.quieter[slot] + difference * blend.shareOfLouder;
+        std::array<float, numVoicingSlots> values;
+        std::array<std::int32_t, numVoicingSlots> due;
+        const std::int32_t everySlot = blend.everySlot;
 
-            if (blend.everySlot || difference != 0.0f || value != held[slot])
-                setVoicingSlot (slot, value);
+        for (size_t i = 0; i < values.size(); ++i)
+        {
+            const auto difference = blend.louder.values[i] - blend.quieter.values[i];
+            values[i] = blend.quieter.values[i] + difference * blend.shareOfLouder;
+            due[i] = everySlot | std::int32_t { difference != 0.0f } | std::int32_t { values[i] != held.values[i] };
         }
+
+        for (size_t i = 0; i < values.size(); ++i)
+            if (due[i] != 0)
+                setVoicingSlot (static_cast<VoicingSlot> (i), values[i]);
     }
 
     const VoicingSet* set = &tapeVoicingTables.formula900At15;
