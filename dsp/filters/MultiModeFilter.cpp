@@ -49,7 +49,9 @@ void MultiModeFilter::forEachSetting (Function&& function) noexcept
     }
 }
 
-MultiModeFilter::MultiModeFilter (FilterType filterType) noexcept : type (filterType)
+MultiModeFilter::MultiModeFilter (FilterType filterType) noexcept
+    : type (filterType),
+      bandPair (filterType == FilterType::bandPair ? size_t { maxChannels } : 0)
 {
     resetSmoothers();
 }
@@ -59,10 +61,10 @@ void MultiModeFilter::prepare (const juce::dsp::ProcessSpec& spec) noexcept
     sampleRate = spec.sampleRate;
 
     for (auto& side : sides)
-    {
-        side.bandPair.prepare (spec);
         side.angle = {};
-    }
+
+    for (auto& biquad : bandPair)
+        biquad.prepare (spec);
 
     resetSmoothers();
     updateEffectiveValues();
@@ -72,8 +74,8 @@ void MultiModeFilter::prepare (const juce::dsp::ProcessSpec& spec) noexcept
 
 void MultiModeFilter::reset() noexcept
 {
-    for (auto& side : sides)
-        side.bandPair.reset();
+    for (auto& biquad : bandPair)
+        biquad.reset();
 
     section.reset();
 }
@@ -138,7 +140,7 @@ void MultiModeFilter::addTo (FilterCascade& cascade) noexcept
         beginBlock();
 
         for (int channel = 0; channel < std::min (block.getNumChannels(), maxChannels); ++channel)
-            sides[static_cast<size_t> (channel)].bandPair.process (0, samplesOf (block, channel));
+            bandPair[static_cast<size_t> (channel)].process (0, samplesOf (block, channel));
     }
     else
     {
@@ -239,8 +241,8 @@ void MultiModeFilter::updateCoefficients() noexcept
 {
     if (type == FilterType::bandPair)
     {
-        for (auto& side : sides)
-            designBandPair (side.bandPair, side.frequency.effective, side.q.effective, side.gain.effective);
+        for (size_t i = 0; i < sides.size(); ++i)
+            designBandPair (bandPair[i], sides[i].frequency.effective, sides[i].q.effective, sides[i].gain.effective);
     }
     else if (getFrequency (0) == getFrequency (1) && getQ (0) == getQ (1) && getGain (0) == getGain (1))
     {

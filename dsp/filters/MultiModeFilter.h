@@ -9,6 +9,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
+#include <vector>
 
 namespace q570
 {
@@ -100,7 +101,6 @@ private:
     struct Side
     {
         Setting frequency { 100.0f }, q { 0.707f }, gain { 1.0f };
-        MultiTopologyBiquad bandPair;
         Angle angle;
     };
 
@@ -126,6 +126,9 @@ private:
     double sampleRate = 44100.0;
     std::array<Side, maxChannels> sides;
     StereoBiquad section;
+
+    /** Left and right in a band pair, the one type that runs them; empty in the others, which so keep no room for them. */
+    std::vector<MultiTopologyBiquad> bandPair;
     bool gliding = false, needsDesign = true;
 };
 
