@@ -35,9 +35,8 @@ void WidthStage::processAt (Position here, juce::AudioBuffer<double>& block) noe
     if (here != position || block.getNumChannels() < 2)
         return;
 
-    copyBlock (sideBuffer, block);
+    extractSideInto (block, sideBuffer);
     extractMid (block);
-    extractSide (sideBuffer);
     sideGain.process (sideBuffer);
     decodeMidSide (block, sideBuffer, block);
 }
