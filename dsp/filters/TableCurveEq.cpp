@@ -96,6 +96,13 @@ void TableCurveEq::setGainOffset (float dB) noexcept
     update();
 }
 
+void TableCurveEq::setBaseFrequencyAndGainOffset (float hz, float dB) noexcept
+{
+    baseFrequency = hz;
+    gainOffset = dB;
+    update();
+}
+
 void TableCurveEq::update (float leftOffset, float rightOffset) noexcept
 {
     fixedFilter.setQ (fixedQ);

@@ -37,6 +37,9 @@ public:
     void setGainIndex (float) noexcept;
     void setGainOffset (float dB) noexcept;
 
+    /** Both at once, with one `update`. */
+    void setBaseFrequencyAndGainOffset (float hz, float dB) noexcept;
+
     /** Scales each side's frequency, gain and Q by 1 + its offset. A right offset of -1 means "as the left". */
     void update (float leftOffset = 0.0f, float rightOffset = -1.0f) noexcept;
 

@@ -51,8 +51,7 @@ void HeadBump::setOn (bool on) noexcept
 void HeadBump::updateHeadBump (float frequencyHz, float amountPercent, float bias) noexcept
 {
     hasLowerDip = amountPercent != 0.0f;
-    lowerDip.setBaseFrequency (frequencyHz / dipSpacing);
-    lowerDip.setGainOffset (lowerDipDb (amountPercent, bias));
+    lowerDip.setBaseFrequencyAndGainOffset (frequencyHz / dipSpacing, lowerDipDb (amountPercent, bias));
 
     headBumpPeak.setFrequency (frequencyHz);
     headBumpPeak.setGain (peakGainAt (frequencyHz));
