@@ -1,5 +1,7 @@
 #include "dsp/dynamics/CrestFactorDetector.h"
 
+#include "dsp/util/Kernel.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,21 +34,27 @@ void CrestFactorDetector::process (std::span<const double> samples) noexcept
     if (meanSquare == 0.0)
         meanSquare = samples.front();
 
-    auto peak = peakSquare, mean = meanSquare, inverseCrestSum = 0.0;
+    // Within the kernel, so that its locals stay in registers.
+    const auto inverseCrestSum = runKernel (
+        [&]
+        {
+            auto peak = peakSquare, mean = meanSquare, sum = 0.0;
 
-    for (const auto sample : samples)
-    {
-        const auto square = sample * sample;
+            for (const auto sample : samples)
+            {
+                const auto square = sample * sample;
 
-        mean = mean * coefficient + oneMinusCoefficient * square;
-        peak = std::max (peak * coefficient + oneMinusCoefficient * square, square);
+                mean = mean * coefficient + oneMinusCoefficient * square;
+                peak = std::max (peak * coefficient + oneMinusCoefficient * square, square);
 
-        if (std::min (peak, mean) > 0.0)
-            inverseCrestSum += mean / peak;
-    }
+                if (std::min (peak, mean) > 0.0)
+                    sum += mean / peak;
+            }
 
-    peakSquare = peak;
-    meanSquare = mean;
+            peakSquare = peak;
+            meanSquare = mean;
+            return sum;
+        });
 
     const auto share = 2.0 * inverseCrestSum / static_cast<double> (samples.size());
     averageAttack = share * attackConstant;

@@ -1,6 +1,7 @@
 #include "dsp/dynamics/LevelCompressor.h"
 
 #include "dsp/util/FastMath.h"
+#include "dsp/util/Kernel.h"
 #include "dsp/util/Levels.h"
 #include "dsp/util/Loops.h"
 
@@ -46,9 +47,15 @@ float LevelCompressor::sumGainChanges (std::span<const double> meanSquares) cons
     if (std::ranges::all_of (meanSquares, [this] (double meanSquare) { return meanSquare < quietBelow; }))
         return 0.0f;
 
-    return sumOf (
-        meanSquares, [&] (double meanSquare)
-        { return gainChangeAt (dbPerDoubling * fastLog2 (static_cast<float> (meanSquare) + meanSquareOffset)); });
+    return runExactKernel (
+        [&]
+        {
+            return sumOf (meanSquares,
+                          [&] (double meanSquare) {
+                              return gainChangeAt (dbPerDoubling
+                                                   * fastLog2 (static_cast<float> (meanSquare) + meanSquareOffset));
+                          });
+        });
 }
 
 float LevelCompressor::gainChangeAt (float levelDb) const noexcept

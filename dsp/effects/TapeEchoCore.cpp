@@ -1,6 +1,7 @@
 #include "dsp/effects/TapeEchoCore.h"
 
 #include "dsp/util/FastMath.h"
+#include "dsp/util/Kernel.h"
 #include "dsp/util/Loops.h"
 
 #include <algorithm>
@@ -120,8 +121,12 @@ void TapeEchoCore::nextDelayTargets (std::span<float> targets) noexcept
     const auto centre = activeCentreMs();
     const auto swing = static_cast<float> (centre * depthRamp.getCurrentValue());
 
-    for (auto& target : targets)
-        target = delay.toSamples (static_cast<float> (centre + swing * fastSin (target)));
+    runExactKernel (
+        [&]
+        {
+            for (auto& target : targets)
+                target = delay.toSamples (static_cast<float> (centre + swing * fastSin (target)));
+        });
 }
 
 void TapeEchoCore::updateParameters() noexcept

@@ -1,6 +1,7 @@
 #include "dsp/saturation/W_318.h"
 
 #include "dsp/util/FastMath.h"
+#include "dsp/util/Kernel.h"
 #include "dsp/util/Loops.h"
 
 #include <algorithm>
@@ -93,24 +94,29 @@ void W_318::processChunk (std::span<double> samples, int channel) noexcept
     const auto driveBefore = static_cast<float> (levelRamp.getCurrentValue());
     const auto driveStep = (static_cast<float> (levelRamp.skip (length)) - driveBefore) / static_cast<float> (length);
 
-    Chunk<float> driven, scratch;
-    const std::span shaped { scratch.data(), samples.size() };
+    runExactKernel (
+        [&]
+        {
+            Chunk<float> driven, scratch;
+            const std::span shaped { scratch.data(), samples.size() };
 
-    for (int step = 1; step <= length; ++step)
-    {
-        const auto i = static_cast<size_t> (step - 1);
-        shaped[i] = driven[i] = (driveBefore + driveStep * static_cast<float> (step)) * static_cast<float> (samples[i]);
-    }
+            for (int step = 1; step <= length; ++step)
+            {
+                const auto i = static_cast<size_t> (step - 1);
+                shaped[i] = driven[i] =
+                    (driveBefore + driveStep * static_cast<float> (step)) * static_cast<float> (samples[i]);
+            }
 
-    const auto folds = curve == Curve::sineFold;
-    folds ? sineFold (shaped) : softClip (shaped);
+            const auto folds = curve == Curve::sineFold;
+            folds ? sineFold (shaped) : softClip (shaped);
 
-    if (folds && channel < maxChannels)
-        dcFilters[static_cast<size_t> (channel)].subtractFrom (shaped);
+            if (folds && channel < maxChannels)
+                dcFilters[static_cast<size_t> (channel)].subtractFrom (shaped);
 
-    // Taking the driven share away leaves the dry share.
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] += (folds ? sineFoldTrim : softClipTrim) * shaped[i] - driven[i];
+            // Taking the driven share away leaves the dry share.
+            for (size_t i = 0; i < samples.size(); ++i)
+                samples[i] += (folds ? sineFoldTrim : softClipTrim) * shaped[i] - driven[i];
+        });
 }
 
 void W_318::process (juce::AudioBuffer<double>& block) noexcept

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/util/Buffers.h"
+#include "dsp/util/Kernel.h"
 
 #include <array>
 
@@ -46,18 +47,20 @@ void processFrames (const juce::AudioBuffer<double>& input,
     const auto leftOut = samplesOf (output, 0), rightOut = samplesOf (output, rightChannelOf (output));
 
     // The compiler can keep copies in registers, as it knows that no sample overlaps them.
-    [&] (Stages... copies)
-    {
-        for (size_t i = 0; i < leftIn.size(); ++i)
+    runKernel (
+        [&] (Stages... copies)
         {
-            auto frame = makeFrame (leftIn[i], rightIn[i]);
-            ((frame = copies.tick (frame)), ...);
-            rightOut[i] = channelOf (frame, 1);
-            leftOut[i] = channelOf (frame, 0);
-        }
+            for (size_t i = 0; i < leftIn.size(); ++i)
+            {
+                auto frame = makeFrame (leftIn[i], rightIn[i]);
+                ((frame = copies.tick (frame)), ...);
+                rightOut[i] = channelOf (frame, 1);
+                leftOut[i] = channelOf (frame, 0);
+            }
 
-        ((stages = copies), ...);
-    }(stages...);
+            ((stages = copies), ...);
+        },
+        stages...);
 }
 
 } // namespace q570

@@ -1,6 +1,7 @@
 #include "dsp/util/GlidingDelayLine.h"
 
 #include "dsp/util/Interpolation.h"
+#include "dsp/util/Kernel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,33 +34,39 @@ void GlidingDelayLine::process (std::span<double> left,
                                 std::span<double> right,
                                 std::span<const float> targets) noexcept
 {
-    constexpr float snapDistance = 1.0e-5f;
-    auto delay = currentDelay;
-    auto newest = writeIndex;
+    // Within the kernel, so that its locals stay in registers.
+    runExactKernel (
+        [&]
+        {
+            constexpr float snapDistance = 1.0e-5f;
+            auto delay = currentDelay;
+            auto newest = writeIndex;
 
-    const auto slotAgo = [&] (size_t age)
-    { return buffer[age <= newest ? newest - age : newest + buffer.size() - age]; };
+            const auto slotAgo = [&] (size_t age)
+            { return buffer[age <= newest ? newest - age : newest + buffer.size() - age]; };
 
-    for (size_t i = 0; i < targets.size(); ++i)
-    {
-        buffer[newest] = { static_cast<float> (left[i]), static_cast<float> (right[i]) };
-        delay = lerp (delay, targets[i], glideCoefficient);
+            for (size_t i = 0; i < targets.size(); ++i)
+            {
+                buffer[newest] = { static_cast<float> (left[i]), static_cast<float> (right[i]) };
+                delay = lerp (delay, targets[i], glideCoefficient);
 
-        if (std::abs (targets[i] - delay) < snapDistance) [[unlikely]]
-            delay = targets[i];
+                if (std::abs (targets[i] - delay) < snapDistance) [[unlikely]]
+                    delay = targets[i];
 
-        const auto whole = static_cast<int> (delay);
-        const auto fraction = delay - static_cast<float> (whole);
-        const auto newer = slotAgo (static_cast<size_t> (whole)), older = slotAgo (static_cast<size_t> (whole) + 1);
-        left[i] = lerp (newer.left, older.left, fraction);
-        right[i] = lerp (newer.right, older.right, fraction);
+                const auto whole = static_cast<int> (delay);
+                const auto fraction = delay - static_cast<float> (whole);
+                const auto newer = slotAgo (static_cast<size_t> (whole)),
+                           older = slotAgo (static_cast<size_t> (whole) + 1);
+                left[i] = lerp (newer.left, older.left, fraction);
+                right[i] = lerp (newer.right, older.right, fraction);
 
-        if (++newest == buffer.size())
-            newest = 0;
-    }
+                if (++newest == buffer.size())
+                    newest = 0;
+            }
 
-    currentDelay = delay;
-    writeIndex = newest;
+            currentDelay = delay;
+            writeIndex = newest;
+        });
 }
 
 } // namespace q570
