@@ -93,6 +93,25 @@ TEST (PresetManagerGui, StepsThroughThePresetsAndStopsAtTheEnds)
     EXPECT_EQ (presets.entry (keys::presetIndex), juce::var (1));
 }
 
+TEST (PresetManagerGui, DipsTheSoundOnlyForAPresetThatChangesTheTape)
+{
+    Presets presets;
+    const auto& fade = presets.processor.getTapeSelectionFade();
+    Track writer (machines[2].settings);
+    ASSERT_TRUE (writer.processor.getPresets().savePreset (writer.processor.getState(), presetFile ("Worn")));
+    presets.close();
+    presets.open();
+
+    // A preset passes on all of its values, those that it keeps as well.
+    presets.track.render (constant (0.0, 512, 2));
+    presets.press (nextButton);
+    EXPECT_EQ (presets.status(), "Bright 20");
+    EXPECT_FALSE (fade.isTimerRunning());
+
+    presets.choose ("Worn");
+    EXPECT_TRUE (fade.isTimerRunning());
+}
+
 TEST (PresetManagerGui, LoadsAChoiceEvenIfItIsSelectedAlready)
 {
     Presets presets;
