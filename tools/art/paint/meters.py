@@ -27,7 +27,7 @@ NUMBERED_DB = (-60, -30, -20, -10, -6, -3, 0)
 TICKED_DB = (-50, -40, -35, -25, *range(-20, 1))
 
 # Degrees by which the first numeral makes way for the second.
-FLOOR_NUMERAL_SHIFT = 2
+FLOOR_NUMERAL_SHIFT = 3.5
 
 BLACK = "#17120c"
 RED = "#c4200f"
