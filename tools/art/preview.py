@@ -25,6 +25,7 @@ class State(NamedTuple):
     bar_shown: bool = True
     switched_on: bool = True
     knobs: float = 0.5
+    colour_blind: bool = False
 
 
 STATES = {
@@ -33,6 +34,7 @@ STATES = {
     "thru": State(thru=True, knobs=1),
     "bypassed": State(bypassed=True, bar_shown=False, knobs=0),
     "collapsed": State(deck_shown=False, bar_shown=False),
+    "colour-blind": State(colour_blind=True),
 }
 
 
@@ -69,8 +71,11 @@ class Window:
     def lever(self, name, bounds, up):
         self.draw(name, Area.around(front.lever_centre(bounds), *drawn_size.lever.size), up, 2)
 
-    def led(self, name, bounds, on, inactive):
-        self.draw(*((name + "_OFF", bounds) if inactive else (name, bounds, on, 2)))
+    def led(self, name, bounds, on, inactive, colour_blind):
+        if inactive:
+            self.draw(name + "_BTN_OFF", bounds)
+        else:
+            self.draw(name + ("_CB_BTN" if colour_blind else "_BTN"), bounds, on, 2)
 
     def text(self, text, area, colour, opacity=1.0):
         canvas = Canvas(area.size).ink(colour, opacity)
@@ -139,7 +144,7 @@ def _main_panel(window, state):
         for bounds in knobs:
             window.knob("Q570_KNsml_" + side, bounds, state.knobs)
     for bounds in (panel.lsButton, panel.hsButton, panel.biasLoButton, panel.biasHiButton):
-        window.led("Q570_LED_M_BTN", bounds, state.switched_on, state.bypassed)
+        window.led("Q570_LED_M", bounds, state.switched_on, state.bypassed, state.colour_blind)
 
     for names, cells, chosen in (
         (("TAPE", "THRU"), front.rows(panel.tapeModeSwitch, 2), "THRU" if state.thru else running and "TAPE"),
@@ -169,7 +174,7 @@ def _lower_bar(window, state):
     for bounds in (bar.dlyHighPassKnob, bar.dlyLowPassKnob):
         window.trimmer(bounds, state.knobs)
     for index, bounds in enumerate((bar.lofiButton, bar.wfButton, bar.dlyButton, *front.rows(bar.dlyRateSwitch, 3))):
-        window.led("Q570_LED_L_BTN", bounds, state.switched_on and index < 4, state.thru)
+        window.led("Q570_LED_L", bounds, state.switched_on and index < 4, state.thru, state.colour_blind)
 
     if state.thru:
         metal = Area.between(front.CHEEK_WIDTH, 0, front.WIDTH - front.CHEEK_WIDTH, front.RAIL_TOP - front.BAR_TOP)

@@ -44,7 +44,8 @@ SCALES = {
         _level("Output"),
         *(_linear(name, signed) for name in ("LS Gain", "HS Gain", "Bias LO Range", "Bias HI Range", "Lo-fi Range")),
         *(_linear(name) for name in ("Wow", "Flutter", "DLY FB", "DLY Blend", "DLY Offset")),
-        Scale("Hiss", {0: "OFF", 50: "50", 100: "100"}, (0, 50, 100), (60, 70, 80, 90)),
+        # A numeral at 50 would stand over OFF, and read with it; the hiss lamp leaves no room at the top.
+        Scale("Hiss", {0: "OFF", 100: "100"}, (0, 50, 100), (60, 70, 80, 90)),
         Scale("DLY HP", {1: "1", 1000: "1k", 2000: "2k"}, (1, 1000, 2000), range(250, 2000, 250)),
         Scale("DLY LP", {500: "500", 10000: "10k", 21000: "21k"}, (500, 10000, 21000), range(2500, 20000, 2500)),
     )

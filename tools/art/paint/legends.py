@@ -33,11 +33,11 @@ def _trimmer_scale(canvas, bounds, scale):
     trimmers are small and their numerals stand alone."""
     x, y = centre = front.trimmer_centre(bounds)
     scales.draw_ticks(canvas, scale, centre, front.TRIMMER_RADIUS + 3, 3.5)
-    lowest, middle, highest = scale.labels.items()
-    canvas.text(lowest[1], (x - 21, y + 10), TRIMMER_NUMERAL, anchor=1)
-    canvas.text(highest[1], (x + 21, y + 10), TRIMMER_NUMERAL, anchor=0)
+    (_, lowest), *between, (_, highest) = scale.labels.items()
+    canvas.text(lowest, (x - 21, y + 10), TRIMMER_NUMERAL, anchor=1)
+    canvas.text(highest, (x + 21, y + 10), TRIMMER_NUMERAL, anchor=0)
     scales.draw_numerals(
-        canvas, scale._replace(labels=dict([middle])), centre, front.TRIMMER_RADIUS + 11, TRIMMER_NUMERAL
+        canvas, scale._replace(labels=dict(between)), centre, front.TRIMMER_RADIUS + 11, TRIMMER_NUMERAL
     )
 
 
@@ -45,7 +45,8 @@ def _lever_positions(canvas, bounds, name, upper, lower):
     x, y = front.lever_centre(bounds)
     canvas.text(name, (x, y - 54), NUMERAL._replace(tracking=0.06))
     canvas.line([(x - 19, y - 41.5), (x + 19, y - 41.5)], RULE_WIDTH)
-    canvas.text(upper, (x, y - 29), POSITION).text(lower, (x, y + 30), POSITION)
+    # The lower position stands close under the lever, so that it reads above the row of the knobs' end numerals.
+    canvas.text(upper, (x, y - 29), POSITION).text(lower, (x, y + 27), POSITION)
 
 
 def _low_and_high(canvas, heading, buttons, knobs, ruled=True):

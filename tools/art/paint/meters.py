@@ -27,7 +27,7 @@ NUMBERED_DB = (-60, -30, -20, -10, -6, -3, 0)
 TICKED_DB = (-50, -40, -35, -25, *range(-20, 1))
 
 # Degrees by which the first numeral makes way for the second.
-FLOOR_NUMERAL_SHIFT = 2
+FLOOR_NUMERAL_SHIFT = 3.5
 
 BLACK = "#17120c"
 RED = "#c4200f"
@@ -148,8 +148,8 @@ def _input_tap_label():
     for opacity in (0.36, 0.94):
         canvas = Canvas((50, 35)).ink(BLACK, opacity)
         with canvas.placed((0, 0), (50 / area.width, 35 / area.height)):
-            canvas.text("RAW", (area.centre[0] - 1, 11), NUMERAL._replace(size=15, weight="Bold"))
-            canvas.text("+IN", (area.centre[0] - 1, 26), NUMERAL._replace(size=15, weight="Bold"))
+            canvas.text("RAW", (area.centre[0] - 1, 11), NUMERAL._replace(weight="Bold"))
+            canvas.text("+IN", (area.centre[0] - 1, 26.5), NUMERAL._replace(weight="Bold"))
         yield canvas.picture()
 
 
