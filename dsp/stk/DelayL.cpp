@@ -86,12 +86,6 @@ void DelayL::clear() noexcept
     setDelay (delay);
 }
 
-double DelayL::tick (double input) noexcept
-{
-    advanceGlide();
-    return writeAndRead (input);
-}
-
 void DelayL::tick (StkFrames& frames, unsigned int channel) noexcept
 {
     advanceGlide();
@@ -102,24 +96,6 @@ void DelayL::processChannel (juce::AudioBuffer<double>& block, int channel) noex
 {
     for (auto& sample : samplesOf (block, channel))
         sample = tick (sample);
-}
-
-void DelayL::advanceGlide() noexcept
-{
-    if (glideOn)
-        if (const auto next = glideSmoother.getNextValue (delayTarget); next != delay)
-            setDelay (next);
-}
-
-double DelayL::writeAndRead (double input) noexcept
-{
-    inputs[writeIndex] = input * gain;
-    writeIndex = indexAfter (writeIndex);
-
-    const auto nextIndex = indexAfter (readIndex);
-    lastOutput = inputs[readIndex] * (1.0 - readFraction) + inputs[nextIndex] * readFraction;
-    readIndex = nextIndex;
-    return lastOutput;
 }
 
 } // namespace q570::stk
