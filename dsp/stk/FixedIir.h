@@ -8,7 +8,8 @@ namespace q570::stk
 
 /** A recursive filter of fixed order in direct form I, whose history a loop can keep in registers.
 
-    It has `length` coefficients above and below, the first below being 1, and sums its terms in the order of `Iir`.
+    It has `length` coefficients above and below, the first below being 1, and sums its terms in the order of `Iir`,
+    so that the newest input joins the sum late.
 */
 template <std::size_t length>
 class FixedIir
@@ -32,10 +33,12 @@ public:
 
     double tick (double input) noexcept
     {
-        auto output = b[0] * input;
+        auto output = b.back() * inputs.back();
 
-        for (auto i = length - 1; i > 0; --i)
+        for (auto i = length - 2; i > 0; --i)
             output += b[i] * inputs[i - 1];
+
+        output += b[0] * input;
 
         for (auto i = length - 1; i > 0; --i)
             output -= a[i] * outputs[i - 1];
