@@ -6,7 +6,7 @@
 namespace q570::stk
 {
 
-/** A recursive filter of fixed order in direct form I, whose history a loop can keep in registers.
+/** A recursive filter of fixed order in direct form I, whose history a loop can keep close at hand.
 
     It has `length` coefficients above and below, the first below being 1, and sums its terms in the order of `Iir`,
     so that the newest input joins the sum late.
@@ -29,39 +29,41 @@ public:
     {
         inputs = {};
         outputs = {};
+        newest = 0;
     }
 
     double tick (double input) noexcept
     {
-        auto output = b.back() * inputs.back();
+        // x[j] and y[j] came j + 1 samples ago.
+        const auto* const x = inputs.data() + newest;
+        const auto* const y = outputs.data() + newest;
+        auto output = b.back() * x[order - 1];
 
-        for (auto i = length - 2; i > 0; --i)
-            output += b[i] * inputs[i - 1];
+        for (auto i = order - 1; i > 0; --i)
+            output += b[i] * x[i - 1];
 
         output += b[0] * input;
 
-        for (auto i = length - 1; i > 0; --i)
-            output -= a[i] * outputs[i - 1];
+        for (auto i = order; i > 0; --i)
+            output -= a[i] * y[i - 1];
 
-        push (inputs, input);
-        push (outputs, output);
+        newest = newest == 0 ? order - 1 : newest - 1;
+        remember (inputs, input);
+        remember (outputs, output);
         return output;
     }
 
 private:
-    /** The newest first. */
-    using History = std::array<double, length - 1>;
+    static constexpr auto order = length - 1;
 
-    static void push (History& history, double newest) noexcept
-    {
-        for (auto i = history.size() - 1; i > 0; --i)
-            history[i] = history[i - 1];
+    /** Each value twice over, so that the latest `order` lie side by side from `newest` on, without being moved. */
+    using History = std::array<double, 2 * order>;
 
-        history[0] = newest;
-    }
+    void remember (History& history, double value) const noexcept { history[newest] = history[newest + order] = value; }
 
     Coefficients b, a;
     History inputs {}, outputs {};
+    std::size_t newest = 0;
 };
 
 } // namespace q570::stk
