@@ -62,6 +62,12 @@ float saturationCurve (float x) noexcept
     return x - second * (x * x) - third * (x * x * x) + second;
 }
 
+/** Mixes in `amount` of the curve. None at all leaves the input as it is. */
+float saturate (float clean, float amount) noexcept
+{
+    return amount == 0.0f ? clean : saturationCurve (clean) * amount + (1.0f - amount) * clean;
+}
+
 } // namespace
 
 BBDelay::Loop::Loop (float longestDelaySeconds) noexcept
@@ -91,15 +97,15 @@ void BBDelay::prepare (const juce::dsp::ProcessSpec& spec)
 
     lfo.setFrequency (loop.settings.lfoRateHz);
     loop.outputHighPass.setCutoff (outputHighPassHz, context.getSampleRate());
-    loop.timeGlide.setCutoff (timeGlideHz, context.getSampleRate());
+    loop.smoothers.timeGlide.setCutoff (timeGlideHz, context.getSampleRate());
 
     for (auto* smoother :
-         { &loop.timeSmoother, &loop.feedbackSmoother, &loop.inputAmountSmoother, &loop.lfoDepthSmoother })
+         { &loop.smoothers.time, &loop.smoothers.feedback, &loop.smoothers.inputAmount, &loop.smoothers.lfoDepth })
         smoother->prepare (spec);
 
-    loop.timeSmoother.setCurrentValue (loop.settings.delaySeconds);
-    loop.feedbackSmoother.setCurrentValue (loop.settings.feedback);
-    loop.inputAmountSmoother.setCurrentValue (loop.settings.inputAmount);
+    loop.smoothers.time.setCurrentValue (loop.settings.delaySeconds);
+    loop.smoothers.feedback.setCurrentValue (loop.settings.feedback);
+    loop.smoothers.inputAmount.setCurrentValue (loop.settings.inputAmount);
 }
 
 void BBDelay::reset() noexcept
@@ -107,7 +113,7 @@ void BBDelay::reset() noexcept
     loop.settings = {};
     loop.settings.delaySeconds = loop.longestSeconds;
     lfo.setFrequency (loop.settings.lfoRateHz);
-    loop.timeGlide.reset();
+    loop.smoothers.timeGlide.reset();
     clear();
 }
 
@@ -139,50 +145,85 @@ void BBDelay::setLfoDepth (float depth) noexcept
 void BBDelay::setSnapFactor (double factor) noexcept
 {
     for (auto* smoother :
-         { &loop.timeSmoother, &loop.feedbackSmoother, &loop.inputAmountSmoother, &loop.lfoDepthSmoother })
+         { &loop.smoothers.time, &loop.smoothers.feedback, &loop.smoothers.inputAmount, &loop.smoothers.lfoDepth })
         smoother->setSnapFactor (factor);
 }
 
 void BBDelay::skipSmoothing() noexcept
 {
     const auto& settings = loop.settings;
-    loop.timeSmoother.setCurrentValue (settings.delaySeconds);
-    loop.timeGlide.reset (loop.limitTime (settings.delaySeconds));
-    loop.feedbackSmoother.setCurrentValue (settings.feedback);
-    loop.inputAmountSmoother.setCurrentValue (settings.inputAmount);
-    loop.lfoDepthSmoother.setCurrentValue (settings.lfoDepth);
+    loop.smoothers.time.setCurrentValue (settings.delaySeconds);
+    loop.smoothers.timeGlide.reset (loop.limitTime (settings.delaySeconds));
+    loop.smoothers.feedback.setCurrentValue (settings.feedback);
+    loop.smoothers.inputAmount.setCurrentValue (settings.inputAmount);
+    loop.smoothers.lfoDepth.setCurrentValue (settings.lfoDepth);
 }
 
 double BBDelay::tick (double input) noexcept
 {
-    return loop.tick (input, line, lfo);
+    process ({ &input, 1 });
+    return input;
 }
 
 void BBDelay::process (std::span<double> samples) noexcept
 {
+    if (samples.empty())
+        return;
+
     // A copy of the loop's state lives in registers; the line and the LFO stay where they are.
     runKernel (
         [this, samples] (Loop copy)
         {
-            for (auto& sample : samples)
-                sample = copy.tick (sample, line, lfo);
+            // Once the smoothers and the glide have settled, and the LFO rests, one step stands for every sample.
+            auto probe = copy.smoothers;
+            const auto first = copy.step (probe);
+
+            if (first.lfoDepth == 0.0 && copy.step (probe) == first)
+            {
+                copy.smoothers = probe;
+                setLength (copy.delaySamples (first, lfo));
+
+                for (auto& sample : samples)
+                    sample = copy.tick (sample, first, line);
+            }
+            else
+            {
+                for (auto& sample : samples)
+                {
+                    const auto smoothed = copy.step (copy.smoothers);
+                    setLength (copy.delaySamples (smoothed, lfo));
+                    sample = copy.tick (sample, smoothed, line);
+                }
+            }
 
             loop = copy;
         },
         loop);
 }
 
-double BBDelay::Loop::tick (double input, DelayL& line, SineWave& lfo) noexcept
+void BBDelay::setLength (double samples) noexcept
 {
-    if (const auto length = nextDelaySamples (lfo); length != line.getDelay())
-        line.setDelay (length);
+    if (samples != line.getDelay())
+        line.setDelay (samples);
+}
 
+BBDelay::Smoothed BBDelay::Loop::step (Smoothers& these) const noexcept
+{
+    return { .seconds = these.timeGlide.tick (limitTime (these.time.getNextValue (settings.delaySeconds))),
+             .lfoDepth = these.lfoDepth.getNextValue (settings.lfoDepth),
+             .inputAmount = these.inputAmount.getNextValue (settings.inputAmount),
+             .feedback = these.feedback.getNextValue (settings.feedback) };
+}
+
+double BBDelay::Loop::tick (double input, const Smoothed& smoothed, DelayL& line) noexcept
+{
     const auto dry = input * headroom;
-    const auto stored = saturate (preFilter.tick (compress (0.5 * dry + regeneration)));
+    const auto stored = saturate (static_cast<float> (preFilter.tick (compress (0.5 * dry + regeneration))),
+                                  static_cast<float> (smoothed.inputAmount));
     const auto echo = expand (resonantPostFilter.tick (postFilter.tick (line.tick (stored))));
     const auto wet = outputHighPass.tick (static_cast<float> (echo));
 
-    regeneration = feedbackSmoother.getNextValue (settings.feedback) * regenerationGain * echo;
+    regeneration = smoothed.feedback * regenerationGain * echo;
     return ((1.0 - settings.mix) * dry + settings.mix * wet) / headroom;
 }
 
@@ -191,11 +232,10 @@ double BBDelay::Loop::limitTime (double seconds) const noexcept
     return std::clamp<double> (seconds, shortestSeconds, longestSeconds);
 }
 
-double BBDelay::Loop::nextDelaySamples (SineWave& lfo) noexcept
+double BBDelay::Loop::delaySamples (const Smoothed& smoothed, SineWave& lfo) const noexcept
 {
-    const auto seconds = timeGlide.tick (limitTime (timeSmoother.getNextValue (settings.delaySeconds)));
-    const auto centre = static_cast<float> (limitTime (seconds) * sampleRate);
-    const auto depth = lfoDepthSmoother.getNextValue (settings.lfoDepth);
+    const auto centre = static_cast<float> (limitTime (smoothed.seconds) * sampleRate);
+    const auto depth = smoothed.lfoDepth;
     const auto swung = depth != 0.0 ? static_cast<float> (depth * centre * lfo.tick() * lfoSwing + centre) : centre;
     return std::clamp<double> (swung, 1.0, longestSamples);
 }
@@ -206,13 +246,6 @@ double BBDelay::Loop::compress (double input) noexcept
     const auto envelope = compressorEnvelope.tick (std::abs (lastCompressed));
     lastCompressed = input / (std::max (envelope, 0.0001) + 0.01);
     return lastCompressed;
-}
-
-double BBDelay::Loop::saturate (double input) noexcept
-{
-    const auto amount = static_cast<float> (inputAmountSmoother.getNextValue (settings.inputAmount));
-    const auto clean = static_cast<float> (input);
-    return saturationCurve (clean) * amount + (1.0f - amount) * clean;
 }
 
 double BBDelay::Loop::expand (double input) noexcept

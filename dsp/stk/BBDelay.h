@@ -76,28 +76,42 @@ private:
 
     static constexpr double smoothingTime = 0.0001;
 
+    /** What the smoothers and the time's glide give for one sample. */
+    struct Smoothed
+    {
+        double seconds = 0.0, lfoDepth = 0.0, inputAmount = 0.0, feedback = 0.0;
+
+        bool operator== (const Smoothed&) const = default;
+    };
+
+    struct Smoothers
+    {
+        MSmoother time { smoothingTime };
+        MSmoother feedback { smoothingTime };
+        MSmoother inputAmount { smoothingTime };
+        MSmoother lfoDepth { smoothingTime };
+        OnePoleLP timeGlide;
+    };
+
     /** All that a sample works on but the line and the LFO, small enough for a loop to keep a copy in registers. */
     struct Loop
     {
         explicit Loop (float longestDelaySeconds) noexcept;
 
-        double tick (double input, DelayL& line, SineWave& lfo) noexcept;
+        /** Steps the smoothers, these or a copy, on by one sample. */
+        Smoothed step (Smoothers&) const noexcept;
+
+        double tick (double input, const Smoothed&, DelayL& line) noexcept;
         double limitTime (double seconds) const noexcept;
-        double nextDelaySamples (SineWave& lfo) noexcept;
+        double delaySamples (const Smoothed&, SineWave& lfo) const noexcept;
         double compress (double input) noexcept;
-        double saturate (double input) noexcept;
         double expand (double input) noexcept;
 
         float longestSeconds;
         double sampleRate = 44100.0;
         double longestSamples = 1.0;
         Settings settings;
-
-        MSmoother timeSmoother { smoothingTime };
-        MSmoother feedbackSmoother { smoothingTime };
-        MSmoother inputAmountSmoother { smoothingTime };
-        MSmoother lfoDepthSmoother { smoothingTime };
-        OnePoleLP timeGlide;
+        Smoothers smoothers;
 
         OnePoleLP compressorEnvelope;
         FixedIir<8> preFilter;
@@ -109,6 +123,8 @@ private:
         double lastCompressed = 1.0;
         double regeneration = 0.0;
     };
+
+    void setLength (double samples) noexcept;
 
     const DSPContext& context;
     SineWave lfo;
