@@ -5,6 +5,8 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <span>
+
 namespace q570::stk
 {
 
@@ -63,6 +65,9 @@ private:
         readIndex = nextIndex;
         return lastOutput;
     }
+
+    /** Runs the samples through at the delay as it stands; there must be at least one. */
+    void writeAndRead (std::span<double> samples) noexcept;
 
     std::size_t indexAfter (std::size_t index) const noexcept { return index + 1 < inputs.size() ? index + 1 : 0; }
 
