@@ -215,12 +215,12 @@ BBDelay::Smoothed BBDelay::Loop::step (Smoothers& these) const noexcept
              .feedback = these.feedback.getNextValue (settings.feedback) };
 }
 
-double BBDelay::Loop::tick (double input, const Smoothed& smoothed, DelayL& line) noexcept
+double BBDelay::Loop::tick (double input, const Smoothed& smoothed, DelayL& delayLine) noexcept
 {
     const auto dry = input * headroom;
     const auto stored = saturate (static_cast<float> (preFilter.tick (compress (0.5 * dry + regeneration))),
                                   static_cast<float> (smoothed.inputAmount));
-    const auto echo = expand (resonantPostFilter.tick (postFilter.tick (line.tick (stored))));
+    const auto echo = expand (resonantPostFilter.tick (postFilter.tick (delayLine.tick (stored))));
     const auto wet = outputHighPass.tick (static_cast<float> (echo));
 
     regeneration = smoothed.feedback * regenerationGain * echo;
@@ -232,11 +232,12 @@ double BBDelay::Loop::limitTime (double seconds) const noexcept
     return std::clamp<double> (seconds, shortestSeconds, longestSeconds);
 }
 
-double BBDelay::Loop::delaySamples (const Smoothed& smoothed, SineWave& lfo) const noexcept
+double BBDelay::Loop::delaySamples (const Smoothed& smoothed, SineWave& oscillator) const noexcept
 {
     const auto centre = static_cast<float> (limitTime (smoothed.seconds) * sampleRate);
     const auto depth = smoothed.lfoDepth;
-    const auto swung = depth != 0.0 ? static_cast<float> (depth * centre * lfo.tick() * lfoSwing + centre) : centre;
+    const auto swung =
+        depth != 0.0 ? static_cast<float> (depth * centre * oscillator.tick() * lfoSwing + centre) : centre;
     return std::clamp<double> (swung, 1.0, longestSamples);
 }
 

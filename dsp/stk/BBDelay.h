@@ -101,9 +101,9 @@ private:
         /** Steps the smoothers, these or a copy, on by one sample. */
         Smoothed step (Smoothers&) const noexcept;
 
-        double tick (double input, const Smoothed&, DelayL& line) noexcept;
+        double tick (double input, const Smoothed&, DelayL& delayLine) noexcept;
         double limitTime (double seconds) const noexcept;
-        double delaySamples (const Smoothed&, SineWave& lfo) const noexcept;
+        double delaySamples (const Smoothed&, SineWave& oscillator) const noexcept;
         double compress (double input) noexcept;
         double expand (double input) noexcept;
 
