@@ -165,13 +165,12 @@ void W_314::updateDryAmount() noexcept
 
 void W_314::processDelays (juce::AudioBuffer<double>& wet) noexcept
 {
-    const auto numChannels = static_cast<size_t> (std::min (wet.getNumChannels(), maxChannels));
-    auto* const* samples = wet.getArrayOfWritePointers();
-
-    // Frame by frame, so that one channel can work while the other waits on its recursions.
-    for (int i = 0; i < wet.getNumSamples(); ++i)
-        for (size_t index = 0; index < numChannels; ++index)
-            samples[index][i] = channels[index].echo.tick (channels[index].offset.tick (samples[index][i]));
+    for (int index = 0; index < std::min (wet.getNumChannels(), maxChannels); ++index)
+    {
+        auto& channel = channels[static_cast<size_t> (index)];
+        channel.offset.processChannel (wet, index);
+        channel.echo.process (samplesOf (wet, index));
+    }
 }
 
 } // namespace q570

@@ -1,5 +1,7 @@
 #include "dsp/stk/BBDelay.h"
 
+#include "dsp/util/Kernel.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,37 +17,29 @@ constexpr double lfoSwing = 0.7f;
 constexpr double outputHighPassHz = 50.0;
 constexpr double timeGlideHz = 2.0;
 
+// clang-format off
 /** Seventh order; 3 dB down at 1.4 kHz when the rate is 44.1 kHz. */
-Iir makePreFilter (DSPContext& context)
-{
-    // clang-format off
-    return Iir { context,
-                 { 2.808162654240159e-05, 0.0032426018495955006, 0.012293584052552252, 0.01781338547909389,
-                   0.011916614276706006, 0.0035167456678036435, 0.0003410959923962533, 6.65645917792087e-06 },
-                 { 1.0, 0.2700248547651125, -2.3521012158481653, -0.4762425278249445,
-                   1.8582518032024018, 0.3078982162978644, -0.4814563958537805, -0.07721597509005941 } };
-    // clang-format on
-}
+constexpr FixedIir<8> preFilterDesign {
+    { 2.808162654240159e-05, 0.0032426018495955006, 0.012293584052552252, 0.01781338547909389,
+      0.011916614276706006, 0.0035167456678036435, 0.0003410959923962533, 6.65645917792087e-06 },
+    { 1.0, 0.2700248547651125, -2.3521012158481653, -0.4762425278249445,
+      1.8582518032024018, 0.3078982162978644, -0.4814563958537805, -0.07721597509005941 }
+};
 
 /** Fifth order; 6 dB up at 1.9 kHz and 3 dB down at 3 kHz. */
-Iir makePostFilter (DSPContext& context)
-{
-    // clang-format off
-    return Iir { context,
-                 { 0.0005151601331843709, 0.030418215224448347, 0.06752981661722374,
-                   0.04770540623300939, 0.01033396947561468, 1.106873510238544e-05 },
-                 { 1.0, -0.6330030906668338, -1.1645664309142019,
-                   0.7652950860778727, 0.3377612775125676, -0.14897208486870764 } };
-    // clang-format on
-}
+constexpr FixedIir<6> postFilterDesign {
+    { 0.0005151601331843709, 0.030418215224448347, 0.06752981661722374,
+      0.04770540623300939, 0.01033396947561468, 1.106873510238544e-05 },
+    { 1.0, -0.6330030906668338, -1.1645664309142019,
+      0.7652950860778727, 0.3377612775125676, -0.14897208486870764 }
+};
 
 /** Second order; 12.4 dB up at 2.77 kHz and 3 dB down at 4.3 kHz. */
-Iir makeResonantPostFilter (DSPContext& context)
-{
-    return Iir { context,
-                 { 0.014402961508220614, 0.1237417037352146, 0.013226140504812323 },
-                 { 1.0, -1.756724927511374, 0.9080592120760752 } };
-}
+constexpr FixedIir<3> resonantPostFilterDesign {
+    { 0.014402961508220614, 0.1237417037352146, 0.013226140504812323 },
+    { 1.0, -1.756724927511374, 0.9080592120760752 }
+};
+// clang-format on
 
 /** A one-pole follower with a time constant of 8.2 ms at 44.1 kHz. */
 OnePoleLP makeEnvelope()
@@ -68,118 +62,186 @@ float saturationCurve (float x) noexcept
     return x - second * (x * x) - third * (x * x * x) + second;
 }
 
+/** Mixes in `amount` of the curve. None at all leaves the input as it is. */
+float saturate (float clean, float amount) noexcept
+{
+    return amount == 0.0f ? clean : saturationCurve (clean) * amount + (1.0f - amount) * clean;
+}
+
 } // namespace
+
+BBDelay::Loop::Loop (float longestDelaySeconds) noexcept
+    : longestSeconds (longestDelaySeconds),
+      compressorEnvelope (makeEnvelope()),
+      preFilter (preFilterDesign),
+      postFilter (postFilterDesign),
+      resonantPostFilter (resonantPostFilterDesign),
+      expanderEnvelope (makeEnvelope())
+{
+}
 
 BBDelay::BBDelay (DSPContext& contextToUse, float longestDelaySeconds)
     : context (contextToUse),
-      longestSeconds (std::max (longestDelaySeconds, shortestSeconds)),
       lfo (contextToUse),
-      compressorEnvelope (makeEnvelope()),
-      preFilter (makePreFilter (contextToUse)),
       line (contextToUse, 0.0, 1),
-      postFilter (makePostFilter (contextToUse)),
-      resonantPostFilter (makeResonantPostFilter (contextToUse)),
-      expanderEnvelope (makeEnvelope())
+      loop (std::max (longestDelaySeconds, shortestSeconds))
 {
     reset();
 }
 
 void BBDelay::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    sampleRate = spec.sampleRate;
-    longestSamples = std::max (std::floor (longestSeconds * sampleRate), 1.0);
-    line.setMaximumDelay (static_cast<unsigned int> (longestSamples) + 1);
+    loop.sampleRate = spec.sampleRate;
+    loop.longestSamples = std::max (std::floor (loop.longestSeconds * loop.sampleRate), 1.0);
+    line.setMaximumDelay (static_cast<unsigned int> (loop.longestSamples) + 1);
 
-    lfo.setFrequency (settings.lfoRateHz);
-    outputHighPass.setCutoff (outputHighPassHz, context.getSampleRate());
-    timeGlide.setCutoff (timeGlideHz, context.getSampleRate());
+    lfo.setFrequency (loop.settings.lfoRateHz);
+    loop.outputHighPass.setCutoff (outputHighPassHz, context.getSampleRate());
+    loop.smoothers.timeGlide.setCutoff (timeGlideHz, context.getSampleRate());
 
-    for (auto* smoother : { &timeSmoother, &feedbackSmoother, &inputAmountSmoother, &lfoDepthSmoother })
+    for (auto* smoother :
+         { &loop.smoothers.time, &loop.smoothers.feedback, &loop.smoothers.inputAmount, &loop.smoothers.lfoDepth })
         smoother->prepare (spec);
 
-    timeSmoother.setCurrentValue (settings.delaySeconds);
-    feedbackSmoother.setCurrentValue (settings.feedback);
-    inputAmountSmoother.setCurrentValue (settings.inputAmount);
+    loop.smoothers.time.setCurrentValue (loop.settings.delaySeconds);
+    loop.smoothers.feedback.setCurrentValue (loop.settings.feedback);
+    loop.smoothers.inputAmount.setCurrentValue (loop.settings.inputAmount);
 }
 
 void BBDelay::reset() noexcept
 {
-    settings = {};
-    settings.delaySeconds = longestSeconds;
-    lfo.setFrequency (settings.lfoRateHz);
-    timeGlide.reset();
+    loop.settings = {};
+    loop.settings.delaySeconds = loop.longestSeconds;
+    lfo.setFrequency (loop.settings.lfoRateHz);
+    loop.smoothers.timeGlide.reset();
     clear();
 }
 
 void BBDelay::clear() noexcept
 {
-    for (auto* filter : { &preFilter, &postFilter, &resonantPostFilter })
-        filter->clear();
-
-    compressorEnvelope.reset();
-    expanderEnvelope.reset();
+    loop.preFilter.clear();
+    loop.postFilter.clear();
+    loop.resonantPostFilter.clear();
+    loop.compressorEnvelope.reset();
+    loop.expanderEnvelope.reset();
     line.clear();
-    outputHighPass.reset();
+    loop.outputHighPass.reset();
     lfo.reset();
-    lastCompressed = 1.0;
-    regeneration = 0.0;
+    loop.lastCompressed = 1.0;
+    loop.regeneration = 0.0;
 }
 
 void BBDelay::setLfoRate (float frequencyHz) noexcept
 {
-    settings.lfoRateHz = frequencyHz;
+    loop.settings.lfoRateHz = frequencyHz;
     lfo.setFrequency (frequencyHz);
 }
 
 void BBDelay::setLfoDepth (float depth) noexcept
 {
-    settings.lfoDepth = std::min (depth, 1.0f);
+    loop.settings.lfoDepth = std::min (depth, 1.0f);
 }
 
 void BBDelay::setSnapFactor (double factor) noexcept
 {
-    for (auto* smoother : { &timeSmoother, &feedbackSmoother, &inputAmountSmoother, &lfoDepthSmoother })
+    for (auto* smoother :
+         { &loop.smoothers.time, &loop.smoothers.feedback, &loop.smoothers.inputAmount, &loop.smoothers.lfoDepth })
         smoother->setSnapFactor (factor);
 }
 
 void BBDelay::skipSmoothing() noexcept
 {
-    timeSmoother.setCurrentValue (settings.delaySeconds);
-    timeGlide.reset (limitTime (settings.delaySeconds));
-    feedbackSmoother.setCurrentValue (settings.feedback);
-    inputAmountSmoother.setCurrentValue (settings.inputAmount);
-    lfoDepthSmoother.setCurrentValue (settings.lfoDepth);
+    const auto& settings = loop.settings;
+    loop.smoothers.time.setCurrentValue (settings.delaySeconds);
+    loop.smoothers.timeGlide.reset (loop.limitTime (settings.delaySeconds));
+    loop.smoothers.feedback.setCurrentValue (settings.feedback);
+    loop.smoothers.inputAmount.setCurrentValue (settings.inputAmount);
+    loop.smoothers.lfoDepth.setCurrentValue (settings.lfoDepth);
 }
 
 double BBDelay::tick (double input) noexcept
 {
-    if (const auto length = nextDelaySamples(); length != line.getDelay())
-        line.setDelay (length);
+    process ({ &input, 1 });
+    return input;
+}
 
+void BBDelay::process (std::span<double> samples) noexcept
+{
+    if (samples.empty())
+        return;
+
+    // A copy of the loop's state lives in registers; the line and the LFO stay where they are.
+    runKernel (
+        [this, samples] (Loop copy)
+        {
+            // Once the smoothers and the glide have settled, and the LFO rests, one step stands for every sample.
+            auto probe = copy.smoothers;
+            const auto first = copy.step (probe);
+
+            if (first.lfoDepth == 0.0 && copy.step (probe) == first)
+            {
+                copy.smoothers = probe;
+                setLength (copy.delaySamples (first, lfo));
+
+                for (auto& sample : samples)
+                    sample = copy.tick (sample, first, line);
+            }
+            else
+            {
+                for (auto& sample : samples)
+                {
+                    const auto smoothed = copy.step (copy.smoothers);
+                    setLength (copy.delaySamples (smoothed, lfo));
+                    sample = copy.tick (sample, smoothed, line);
+                }
+            }
+
+            loop = copy;
+        },
+        loop);
+}
+
+void BBDelay::setLength (double samples) noexcept
+{
+    if (samples != line.getDelay())
+        line.setDelay (samples);
+}
+
+BBDelay::Smoothed BBDelay::Loop::step (Smoothers& these) const noexcept
+{
+    return { .seconds = these.timeGlide.tick (limitTime (these.time.getNextValue (settings.delaySeconds))),
+             .lfoDepth = these.lfoDepth.getNextValue (settings.lfoDepth),
+             .inputAmount = these.inputAmount.getNextValue (settings.inputAmount),
+             .feedback = these.feedback.getNextValue (settings.feedback) };
+}
+
+double BBDelay::Loop::tick (double input, const Smoothed& smoothed, DelayL& delayLine) noexcept
+{
     const auto dry = input * headroom;
-    const auto stored = saturate (preFilter.tick (compress (0.5 * dry + regeneration)));
-    const auto echo = expand (resonantPostFilter.tick (postFilter.tick (line.tick (stored))));
+    const auto stored = saturate (static_cast<float> (preFilter.tick (compress (0.5 * dry + regeneration))),
+                                  static_cast<float> (smoothed.inputAmount));
+    const auto echo = expand (resonantPostFilter.tick (postFilter.tick (delayLine.tick (stored))));
     const auto wet = outputHighPass.tick (static_cast<float> (echo));
 
-    regeneration = feedbackSmoother.getNextValue (settings.feedback) * regenerationGain * echo;
+    regeneration = smoothed.feedback * regenerationGain * echo;
     return ((1.0 - settings.mix) * dry + settings.mix * wet) / headroom;
 }
 
-double BBDelay::limitTime (double seconds) const noexcept
+double BBDelay::Loop::limitTime (double seconds) const noexcept
 {
     return std::clamp<double> (seconds, shortestSeconds, longestSeconds);
 }
 
-double BBDelay::nextDelaySamples() noexcept
+double BBDelay::Loop::delaySamples (const Smoothed& smoothed, SineWave& oscillator) const noexcept
 {
-    const auto seconds = timeGlide.tick (limitTime (timeSmoother.getNextValue (settings.delaySeconds)));
-    const auto centre = static_cast<float> (limitTime (seconds) * sampleRate);
-    const auto depth = lfoDepthSmoother.getNextValue (settings.lfoDepth);
-    const auto swung = depth != 0.0 ? static_cast<float> (depth * centre * lfo.tick() * lfoSwing + centre) : centre;
+    const auto centre = static_cast<float> (limitTime (smoothed.seconds) * sampleRate);
+    const auto depth = smoothed.lfoDepth;
+    const auto swung =
+        depth != 0.0 ? static_cast<float> (depth * centre * oscillator.tick() * lfoSwing + centre) : centre;
     return std::clamp<double> (swung, 1.0, longestSamples);
 }
 
-double BBDelay::compress (double input) noexcept
+double BBDelay::Loop::compress (double input) noexcept
 {
     // Dividing by the envelope of its own output leaves about the square root of the level.
     const auto envelope = compressorEnvelope.tick (std::abs (lastCompressed));
@@ -187,14 +249,7 @@ double BBDelay::compress (double input) noexcept
     return lastCompressed;
 }
 
-double BBDelay::saturate (double input) noexcept
-{
-    const auto amount = static_cast<float> (inputAmountSmoother.getNextValue (settings.inputAmount));
-    const auto clean = static_cast<float> (input);
-    return saturationCurve (clean) * amount + (1.0f - amount) * clean;
-}
-
-double BBDelay::expand (double input) noexcept
+double BBDelay::Loop::expand (double input) noexcept
 {
     return input * expanderEnvelope.tick (std::abs (input));
 }

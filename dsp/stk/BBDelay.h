@@ -1,13 +1,15 @@
 #pragma once
 
 #include "dsp/stk/DelayL.h"
-#include "dsp/stk/Iir.h"
+#include "dsp/stk/FixedIir.h"
 #include "dsp/stk/OnePoleHP.h"
 #include "dsp/stk/OnePoleLP.h"
 #include "dsp/stk/SineWave.h"
 #include "dsp/util/MSmoother.h"
 
 #include <juce_dsp/juce_dsp.h>
+
+#include <span>
 
 namespace q570::stk
 {
@@ -35,16 +37,16 @@ public:
     void clear() noexcept;
 
     /** A new time is reached over about a second, bending the pitch on the way. */
-    void setDelayTime (double seconds) noexcept { settings.delaySeconds = seconds; }
+    void setDelayTime (double seconds) noexcept { loop.settings.delaySeconds = seconds; }
 
     /** The wet proportion, from 0 to 1. */
-    void setMix (double proportion) noexcept { settings.mix = proportion; }
+    void setMix (double proportion) noexcept { loop.settings.mix = proportion; }
 
     /** The loop gain is 0.625 times `amount`, and more around the filters' peak, where it passes 1 above 0.7. */
-    void setFeedback (double amount) noexcept { settings.feedback = amount * 0.25; }
+    void setFeedback (double amount) noexcept { loop.settings.feedback = amount * 0.25; }
 
     /** How much of the signal is saturated on its way into the line, from 0 to 1. */
-    void setInputAmount (float proportion) noexcept { settings.inputAmount = proportion; }
+    void setInputAmount (float proportion) noexcept { loop.settings.inputAmount = proportion; }
 
     void setLfoRate (float frequencyHz) noexcept;
 
@@ -57,6 +59,9 @@ public:
     void skipSmoothing() noexcept;
 
     double tick (double input) noexcept;
+
+    /** Ticks through the samples in place. */
+    void process (std::span<double>) noexcept;
 
 private:
     struct Settings
@@ -71,35 +76,60 @@ private:
 
     static constexpr double smoothingTime = 0.0001;
 
-    double limitTime (double seconds) const noexcept;
-    double nextDelaySamples() noexcept;
-    double compress (double input) noexcept;
-    double saturate (double input) noexcept;
-    double expand (double input) noexcept;
+    /** What the smoothers and the time's glide give for one sample. */
+    struct Smoothed
+    {
+        double seconds = 0.0, lfoDepth = 0.0, inputAmount = 0.0, feedback = 0.0;
+
+        bool operator== (const Smoothed&) const = default;
+    };
+
+    struct Smoothers
+    {
+        MSmoother time { smoothingTime };
+        MSmoother feedback { smoothingTime };
+        MSmoother inputAmount { smoothingTime };
+        MSmoother lfoDepth { smoothingTime };
+        OnePoleLP timeGlide;
+    };
+
+    /** All that a sample works on but the line and the LFO, small enough for a loop to keep a copy in registers. */
+    struct Loop
+    {
+        explicit Loop (float longestDelaySeconds) noexcept;
+
+        /** Steps the smoothers, these or a copy, on by one sample. */
+        Smoothed step (Smoothers&) const noexcept;
+
+        double tick (double input, const Smoothed&, DelayL& delayLine) noexcept;
+        double limitTime (double seconds) const noexcept;
+        double delaySamples (const Smoothed&, SineWave& oscillator) const noexcept;
+        double compress (double input) noexcept;
+        double expand (double input) noexcept;
+
+        float longestSeconds;
+        double sampleRate = 44100.0;
+        double longestSamples = 1.0;
+        Settings settings;
+        Smoothers smoothers;
+
+        OnePoleLP compressorEnvelope;
+        FixedIir<8> preFilter;
+        FixedIir<6> postFilter;
+        FixedIir<3> resonantPostFilter;
+        OnePoleLP expanderEnvelope;
+        OnePoleHP outputHighPass;
+
+        double lastCompressed = 1.0;
+        double regeneration = 0.0;
+    };
+
+    void setLength (double samples) noexcept;
 
     const DSPContext& context;
-    const float longestSeconds;
-    double sampleRate = 44100.0;
-    double longestSamples = 1.0;
-    Settings settings;
-
-    MSmoother timeSmoother { smoothingTime };
-    MSmoother feedbackSmoother { smoothingTime };
-    MSmoother inputAmountSmoother { smoothingTime };
-    MSmoother lfoDepthSmoother { smoothingTime };
-    OnePoleLP timeGlide;
     SineWave lfo;
-
-    OnePoleLP compressorEnvelope;
-    Iir preFilter;
     DelayL line;
-    Iir postFilter;
-    Iir resonantPostFilter;
-    OnePoleLP expanderEnvelope;
-    OnePoleHP outputHighPass;
-
-    double lastCompressed = 1.0;
-    double regeneration = 0.0;
+    Loop loop;
 };
 
 } // namespace q570::stk

@@ -86,12 +86,6 @@ void DelayL::clear() noexcept
     setDelay (delay);
 }
 
-double DelayL::tick (double input) noexcept
-{
-    advanceGlide();
-    return writeAndRead (input);
-}
-
 void DelayL::tick (StkFrames& frames, unsigned int channel) noexcept
 {
     advanceGlide();
@@ -100,26 +94,46 @@ void DelayL::tick (StkFrames& frames, unsigned int channel) noexcept
 
 void DelayL::processChannel (juce::AudioBuffer<double>& block, int channel) noexcept
 {
-    for (auto& sample : samplesOf (block, channel))
-        sample = tick (sample);
+    const auto samples = samplesOf (block, channel);
+
+    // Once the glide has settled, the delay stays where it is for the whole block.
+    auto probe = glideSmoother;
+    const auto settled =
+        ! glideOn || (probe.getNextValue (delayTarget) == delay && probe.getNextValue (delayTarget) == delay);
+
+    if (settled && ! samples.empty())
+    {
+        glideSmoother = probe;
+        writeAndRead (samples);
+    }
+    else
+    {
+        for (auto& sample : samples)
+            sample = tick (sample);
+    }
 }
 
-void DelayL::advanceGlide() noexcept
+void DelayL::writeAndRead (std::span<double> samples) noexcept
 {
-    if (glideOn)
-        if (const auto next = glideSmoother.getNextValue (delayTarget); next != delay)
-            setDelay (next);
-}
+    // The same steps as for one sample, with the positions in registers.
+    auto write = writeIndex, read = readIndex;
+    const auto fraction = readFraction, scale = gain;
+    const auto length = inputs.size();
+    auto* const buffer = &inputs[0];
 
-double DelayL::writeAndRead (double input) noexcept
-{
-    inputs[writeIndex] = input * gain;
-    writeIndex = indexAfter (writeIndex);
+    for (auto& sample : samples)
+    {
+        buffer[write] = sample * scale;
+        write = write + 1 < length ? write + 1 : 0;
 
-    const auto nextIndex = indexAfter (readIndex);
-    lastOutput = inputs[readIndex] * (1.0 - readFraction) + inputs[nextIndex] * readFraction;
-    readIndex = nextIndex;
-    return lastOutput;
+        const auto next = read + 1 < length ? read + 1 : 0;
+        sample = buffer[read] * (1.0 - fraction) + buffer[next] * fraction;
+        read = next;
+    }
+
+    writeIndex = write;
+    readIndex = read;
+    lastOutput = samples.back();
 }
 
 } // namespace q570::stk

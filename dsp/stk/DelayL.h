@@ -5,6 +5,8 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <span>
+
 namespace q570::stk
 {
 
@@ -31,7 +33,11 @@ public:
     void skipSmoothing() noexcept;
     void clear() noexcept override;
 
-    double tick (double input) noexcept;
+    double tick (double input) noexcept
+    {
+        advanceGlide();
+        return writeAndRead (input);
+    }
 
     /** Unlike the other two forms, this moves the glide only one step for the whole call. */
     void tick (StkFrames&, unsigned int channel) noexcept override;
@@ -42,8 +48,27 @@ public:
     MSmoother glideSmoother;
 
 private:
-    void advanceGlide() noexcept;
-    double writeAndRead (double input) noexcept;
+    void advanceGlide() noexcept
+    {
+        if (glideOn)
+            if (const auto next = glideSmoother.getNextValue (delayTarget); next != delay)
+                setDelay (next);
+    }
+
+    double writeAndRead (double input) noexcept
+    {
+        inputs[writeIndex] = input * gain;
+        writeIndex = indexAfter (writeIndex);
+
+        const auto nextIndex = indexAfter (readIndex);
+        lastOutput = inputs[readIndex] * (1.0 - readFraction) + inputs[nextIndex] * readFraction;
+        readIndex = nextIndex;
+        return lastOutput;
+    }
+
+    /** Runs the samples through at the delay as it stands; there must be at least one. */
+    void writeAndRead (std::span<double> samples) noexcept;
+
     std::size_t indexAfter (std::size_t index) const noexcept { return index + 1 < inputs.size() ? index + 1 : 0; }
 
     std::size_t writeIndex = 0;

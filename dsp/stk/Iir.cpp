@@ -79,7 +79,7 @@ double Iir::tickOfLength (double input) noexcept
     const auto denominatorLength = fixedLength > 0 ? fixedLength : a.size();
 
     const auto scaled = gain * input;
-    auto output = b[0] * scaled;
+    auto output = 0.0;
 
     inputs[0] = scaled;
     outputs[0] = lastOutput;
@@ -89,6 +89,8 @@ double Iir::tickOfLength (double input) noexcept
         output += b[i] * inputs[i];
         inputs[i] = inputs[i - 1];
     }
+
+    output += b[0] * scaled;
 
     for (auto i = denominatorLength - 1; i > 0; --i)
     {

@@ -9,6 +9,7 @@ namespace q570::stk
 
 /** A recursive filter of any order, in direct form I.
 
+    It sums the earlier inputs from the oldest, then the newest input, then the outputs from the oldest.
     New coefficients of the same order keep the filter's history. Another order allocates, and clears it.
     An empty set, or a denominator that starts with 0, throws an `StkError`.
 */

@@ -152,6 +152,29 @@ TEST (BBDelay, SwingsItsDelayWithTheLfo)
     EXPECT_NEAR (pitchOf (slice (output, -rate)), 500.0 * 1.14, 1.5);
 }
 
+TEST (BBDelay, ProcessesABlockAsItTicksItsSamplesWhileItsSettingsGlideAndOnceTheyHaveSettled)
+{
+    CleanEcho ticked, processed;
+    const auto input = whiteNoise (0.5, 5 * rate);
+
+    for (auto* echo : { &ticked, &processed })
+    {
+        echo->delay.setDelayTime (0.05);
+        echo->delay.setFeedback (0.6);
+        echo->delay.setInputAmount (0.5f);
+    }
+
+    const auto output = processInBlocks (
+        input, 512,
+        [&] (Signal& block)
+        {
+            const juce::ScopedNoDenormals noDenormals;
+            processed.delay.process ({ block.getWritePointer (0), static_cast<size_t> (block.getNumSamples()) });
+        });
+
+    EXPECT_LT (maxDifference (output, ticked.run (input)), 1.0e-12);
+}
+
 TEST (BBDelay, SaturatesWithEvenHarmonicsOnlyWhenAskedTo)
 {
     const auto secondHarmonicDb = [] (float inputAmount)

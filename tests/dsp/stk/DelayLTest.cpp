@@ -88,6 +88,7 @@ TEST (DelayL, GlidesAStepForEachSampleButOnlyOneForAFrameBuffer)
 
     impulseResponse (delay, 20000);
     EXPECT_EQ (delay.getDelay(), 200.0);
+    EXPECT_EQ (impulseResponse (delay, 201).back(), 1.0);
 }
 
 TEST (DelayL, RefusesToBeBuiltWithADelayThatCannotFit)
