@@ -84,7 +84,7 @@ void Engine::processMainChain (juce::AudioBuffer<double>& io, const InputTap& in
     mainDryWet.process (io, [&] (juce::AudioBuffer<double>& block) { processWet (block, inputTap); });
 
     // In either mode, so that a switch between them falls inside the dip.
-    io.applyGain (fadeGain);
+    applyGain (io, fadeGain);
 
     if (polarityFlipped)
         invertPolarity (io);
