@@ -84,7 +84,7 @@ void Engine::processMainChain (juce::AudioBuffer<double>& io, const InputTap& in
     mainDryWet.process (io, [&] (juce::AudioBuffer<double>& block) { processWet (block, inputTap); });
 
     // In either mode, so that a switch between them falls inside the dip.
-    io.applyGain (fadeGain);
+    applyGain (io, fadeGain);
 
     if (polarityFlipped)
         invertPolarity (io);
@@ -124,15 +124,13 @@ void Engine::processTape (juce::AudioBuffer<double>& block) noexcept
     modulation.process (block);
     delay.process (block);
     processCrosstalk (block);
-    lowBiasShelves.process (block);
-    headBump.processHeadBump (block);
+    processLowBiasAndHeadBump (block);
     dualSaturator.process (block);
     midDipFilter.process (block);
     width.updateSideGain (limiter.getBWLimiterGainReduction());
     width.processAt (WidthStage::Position::beforeLimiter, block);
     processLimiter (block);
-    trims.processSpeedShelf (block);
-    shelves.processAt (ToneShelves::Position::post, block);
+    processSpeedAndToneShelves (block);
     width.processAt (WidthStage::Position::afterShelves, block);
     hiss.process (block);
     trims.processPostGain (block);
@@ -161,6 +159,21 @@ void Engine::processCrosstalk (juce::AudioBuffer<double>& block) noexcept
 
     if (isOn (VoicingSlot::lowEndOn) && lowEnd.isAudible())
         lowEnd.processLowEndStage (block);
+}
+
+// All of them biquads, which run in fewer passes together than apart.
+void Engine::processLowBiasAndHeadBump (juce::AudioBuffer<double>& block) noexcept
+{
+    FilterCascade cascade (block);
+    lowBiasShelves.addTo (cascade);
+    headBump.addHeadBumpTo (cascade);
+}
+
+void Engine::processSpeedAndToneShelves (juce::AudioBuffer<double>& block) noexcept
+{
+    FilterCascade cascade (block);
+    trims.addSpeedShelfTo (cascade);
+    shelves.addTo (ToneShelves::Position::post, cascade);
 }
 
 void Engine::processLimiter (juce::AudioBuffer<double>& block) noexcept

@@ -85,6 +85,8 @@ private:
     void processThru (juce::AudioBuffer<double>&) noexcept;
     void processCrosstalk (juce::AudioBuffer<double>&) noexcept;
     void processLimiter (juce::AudioBuffer<double>&) noexcept;
+    void processLowBiasAndHeadBump (juce::AudioBuffer<double>&) noexcept;
+    void processSpeedAndToneShelves (juce::AudioBuffer<double>&) noexcept;
     void updateHarmonics() noexcept;
     bool isOn (VoicingSlot slot) const noexcept { return slots[slot] != 0.0f; }
 

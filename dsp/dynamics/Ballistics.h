@@ -33,12 +33,12 @@ public:
         updateCoefficients();
     }
 
-    void setAttack (double ms) noexcept { attack = { ms, timeFactor }; }
-    void setRelease (double ms) noexcept { release = { ms, timeFactor }; }
+    void setAttack (double ms) noexcept { attack.set (ms, timeFactor); }
+    void setRelease (double ms) noexcept { release.set (ms, timeFactor); }
 
     /** These count their time by `nominalTimeFactor`, whatever the rate and the time constant. */
-    void setNominalAttack (double ms) noexcept { attack = { ms, nominalTimeFactor }; }
-    void setNominalRelease (double ms) noexcept { release = { ms, nominalTimeFactor }; }
+    void setNominalAttack (double ms) noexcept { attack.set (ms, nominalTimeFactor); }
+    void setNominalRelease (double ms) noexcept { release.set (ms, nominalTimeFactor); }
 
     /** The value that follows `state`, one sample on towards `input`, for a number or a `Frame`. */
     template <typename Value>
@@ -58,13 +58,20 @@ private:
     {
         static constexpr double shortestMs = 0.001;
 
-        Slope (double timeMs, double factor) noexcept
-            : ms (timeMs),
-              coefficient (timeMs < shortestMs ? 0.0 : std::exp (factor / timeMs))
+        Slope (double timeMs, double factorOfMs) noexcept { set (timeMs, factorOfMs); }
+
+        // Owners send their times again with other settings, every block, and then the exponential is kept.
+        void set (double timeMs, double newFactor) noexcept
         {
+            if (timeMs == ms && newFactor == factor)
+                return;
+
+            ms = timeMs;
+            factor = newFactor;
+            coefficient = timeMs < shortestMs ? 0.0 : std::exp (factor / timeMs);
         }
 
-        double ms, coefficient;
+        double ms = -1.0, factor = 0.0, coefficient = 0.0;
     };
 
     void updateCoefficients() noexcept

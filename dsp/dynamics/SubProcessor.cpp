@@ -116,15 +116,16 @@ void SubProcessor::updateGainMeter (const juce::AudioBuffer<double>& main) noexc
     const auto numSamples = main.getNumSamples();
     const auto isZero = [] (double sample) { return sample == 0.0; };
     const auto rightIsSilent = main.getNumChannels() > 1 && std::ranges::all_of (samplesOf (main, 1), isZero);
-    const auto leftDb = gainToDb (bandFilter.getGain (0));
+    const auto leftDb = metredGainsDb[0](bandFilter.getGain (0));
 
-    bandGainMeter.push (rightIsSilent ? (leftDb + gainToDb (bandFilter.getGain (1))) / 2.0f : leftDb, numSamples);
+    bandGainMeter.push (rightIsSilent ? (leftDb + metredGainsDb[1](bandFilter.getGain (1))) / 2.0f : leftDb,
+                        numSamples);
 }
 
-float SubProcessor::dynamicGain (size_t channel) const noexcept
+float SubProcessor::dynamicGain (size_t channel) noexcept
 {
     const auto change = averageGainChange[channel];
-    return static_cast<float> (dbToGain (addsGainChange ? staticGainDb + change : staticGainDb - change));
+    return static_cast<float> (dynamicGains[channel](addsGainChange ? staticGainDb + change : staticGainDb - change));
 }
 
 } // namespace q570

@@ -4,6 +4,7 @@
 #include "dsp/dynamics/PeakHolder.h"
 #include "dsp/filters/MultiModeFilter.h"
 #include "dsp/util/Buffers.h"
+#include "dsp/util/Levels.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -57,7 +58,7 @@ private:
                                 StereoBiquad& lowPass,
                                 StereoBiquad& highPass) noexcept;
     void updateGainMeter (const juce::AudioBuffer<double>& main) noexcept;
-    float dynamicGain (size_t channel) const noexcept;
+    float dynamicGain (size_t channel) noexcept;
 
     MultiModeFilter bandFilter { FilterType::peak };
     MultiModeFilter sideChainLowPass { FilterType::lowPass };
@@ -67,6 +68,10 @@ private:
     LevelCompressor compressor;
     std::array<double, maxChannels> averageGainChange {};
     PeakHolder bandGainMeter;
+
+    // A band below its knee keeps its gain, block after block.
+    std::array<KeptConversion<dbToGain<double>, double>, maxChannels> dynamicGains;
+    std::array<KeptConversion<gainToDb<float>, float>, maxChannels> metredGainsDb;
 
     float staticGainDb = 0.0f;
     bool addsGainChange = false;

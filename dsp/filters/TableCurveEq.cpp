@@ -48,7 +48,8 @@ void TableCurveEq::prepare (const juce::dsp::ProcessSpec& spec) noexcept
 {
     mainFilter.prepare (spec);
     compensationFilter.prepare (spec);
-    fixedFilter.prepare (spec);
+    fixedFilter.prepare (spec, fixedFrequencyHz, fixedQ);
+    fixedFilter.setGain (fixedGain);
     update();
 }
 
@@ -105,10 +106,6 @@ void TableCurveEq::setBaseFrequencyAndGainOffset (float hz, float dB) noexcept
 
 void TableCurveEq::update (float leftOffset, float rightOffset) noexcept
 {
-    fixedFilter.setQ (fixedQ);
-    fixedFilter.setFrequency (fixedFrequencyHz);
-    fixedFilter.setGain (fixedGain);
-
     const auto isBoost = gainIndex > 0.0f;
     const auto& curve = isBoost ? boostCurve : cutCurve;
     const auto step = std::abs (gainIndex);

@@ -164,7 +164,7 @@ void DriveStage::alignDrySignal (juce::AudioBuffer<double>& block) noexcept
 
 void DriveStage::drive (juce::AudioBuffer<double>& block) noexcept
 {
-    block.applyGain (settings.gainOf (layout.gain));
+    applyGain (block, settings.gainOf (layout.gain));
     saturate (block);
 }
 
@@ -177,7 +177,7 @@ void DriveStage::driveThroughHold (juce::AudioBuffer<double>& block) noexcept
 
 void DriveStage::driveThrough (Oversampler& oversampler, juce::AudioBuffer<double>& block) noexcept
 {
-    block.applyGain (settings.gainOf (layout.gain));
+    applyGain (block, settings.gainOf (layout.gain));
 
     juce::dsp::AudioBlock<double> samples { block };
     saturate (oversampler.processSamplesUp (samples).getSubsetChannelBlock (0, samples.getNumChannels()));

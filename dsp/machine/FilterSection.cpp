@@ -101,8 +101,9 @@ void FilterSection::process (juce::AudioBuffer<double>& block) noexcept
     }
     else if (settings.is (layout.mode, SectionMode::peakPair))
     {
-        wideDip.process (block);
-        narrowPeak.process (block);
+        FilterCascade cascade (block);
+        wideDip.addTo (cascade);
+        narrowPeak.addTo (cascade);
     }
 }
 

@@ -50,7 +50,7 @@ void SaturationStage::process (juce::AudioBuffer<double>& block) noexcept
     const auto folds = settings.is (Setting::saturationCharacter, 0);
 
     (folds ? saturators.fold : saturators.soft).process (block);
-    block.applyGain (folds ? foldTrim : softTrim);
+    applyGain (block, folds ? foldTrim : softTrim);
 }
 
 } // namespace q570

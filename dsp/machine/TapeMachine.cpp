@@ -121,7 +121,7 @@ void TapeMachine::process (juce::AudioBuffer<double>& buffer) noexcept
 void TapeMachine::takeInput (juce::AudioBuffer<double>& main) noexcept
 {
     if (! settings.isOn (Setting::skipInputTrim))
-        main.applyGain (settings.gainOf (Setting::inputTrim));
+        applyGain (main, settings.gainOf (Setting::inputTrim));
 
     copyBlock (key, main);
     copyBlock (dry, main);
@@ -174,7 +174,7 @@ void TapeMachine::finishOutput (juce::AudioBuffer<double>& main) noexcept
     if (settings.isOn (Setting::outputLimiter))
         outputLimiter.process (main);
 
-    main.applyGain (settings.gainOf (Setting::outputTrim));
+    applyGain (main, settings.gainOf (Setting::outputTrim));
 
     if (settings.isOn (Setting::differenceListen))
         subtractFromDry (main);
@@ -195,13 +195,13 @@ void TapeMachine::limitAt (LimiterPosition position, juce::AudioBuffer<double>& 
 void TapeMachine::applyWetGain (juce::AudioBuffer<double>& main) noexcept
 {
     limitAt (LimiterPosition::output, main);
-    main.applyGain (settings.gainOf (Setting::wetGain));
+    applyGain (main, settings.gainOf (Setting::wetGain));
 }
 
 void TapeMachine::mixInDry (juce::AudioBuffer<double>& main) const noexcept
 {
     const auto dryProportion = settings[Setting::dryProportion];
-    main.applyGain (1.0f - dryProportion);
+    applyGain (main, 1.0f - dryProportion);
     addBlock (main, dry, dryProportion);
 }
 

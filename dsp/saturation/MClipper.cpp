@@ -12,7 +12,7 @@ namespace q570
 void MClipper::process (juce::AudioBuffer<double>& block) const noexcept
 {
     clipSamples (block);
-    block.applyGain (dbToGain (outputGainDb));
+    applyGain (block, dbToGain (outputGainDb));
 }
 
 void MClipper::clipSamples (juce::AudioBuffer<double>& block) const noexcept

@@ -40,7 +40,11 @@ void BiasShelves::setBias (float newBias) noexcept
 void BiasShelves::process (juce::AudioBuffer<double>& block) noexcept
 {
     FilterCascade cascade (block);
+    addTo (cascade);
+}
 
+void BiasShelves::addTo (FilterCascade& cascade) noexcept
+{
     if (on)
         for (auto& shelf : shelves)
             shelf.filter.addTo (cascade);

@@ -30,6 +30,9 @@ public:
 
     void process (juce::AudioBuffer<double>&) noexcept;
 
+    /** `process`, as part of several filters in series. */
+    void addTo (FilterCascade&) noexcept;
+
 private:
     struct Shelf
     {

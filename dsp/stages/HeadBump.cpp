@@ -63,6 +63,11 @@ void HeadBump::updateHeadBump (float frequencyHz, float amountPercent, float bia
 void HeadBump::processHeadBump (juce::AudioBuffer<double>& block) noexcept
 {
     FilterCascade cascade (block);
+    addHeadBumpTo (cascade);
+}
+
+void HeadBump::addHeadBumpTo (FilterCascade& cascade) noexcept
+{
     headBumpPeak.addTo (cascade);
     upperDip.addTo (cascade);
 

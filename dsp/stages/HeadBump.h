@@ -20,6 +20,9 @@ public:
 
     void processHeadBump (juce::AudioBuffer<double>&) noexcept;
 
+    /** `processHeadBump`, as part of several filters in series. */
+    void addHeadBumpTo (FilterCascade&) noexcept;
+
 private:
     MultiModeFilter headBumpPeak { FilterType::peak }, headBumpHighPass { FilterType::highPass };
     TableCurveEq upperDip, lowerDip;

@@ -43,19 +43,19 @@ void LowEndStage::processLowEndStage (juce::AudioBuffer<double>& block) noexcept
     const auto down = dbToGain (-filterHeadroomDb), up = dbToGain (filterHeadroomDb);
 
     copyBlock (branch, block);
-    branch.applyGain (down);
+    applyGain (branch, down);
     copyBlock (side, branch);
     extractMid (branch);
     extractSide (side);
     processInPlace (sideHighPass, side);
     decodeMidSide (branch, side, branch);
-    branch.applyGain (up);
+    applyGain (branch, up);
 
     addBlock (branch, block, -down * up);
-    branch.applyGain (dbToGain (differenceBoostDb));
+    applyGain (branch, dbToGain (differenceBoostDb));
     extractMid (branch);
 
-    branch.applyGain (dbToGain (-saturatorHeadroomDb) + 2.0);
+    applyGain (branch, dbToGain (-saturatorHeadroomDb) + 2.0);
     processLowEndSaturators (branch);
     addBlock (block, branch, -(dbToGain (saturatorHeadroomDb) - 2.0));
 }

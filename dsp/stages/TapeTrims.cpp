@@ -54,7 +54,7 @@ void TapeTrims::processPreGain (juce::AudioBuffer<double>& block) noexcept
 
 void TapeTrims::processRecordTrim (juce::AudioBuffer<double>& block) const noexcept
 {
-    block.applyGain (recordTrim);
+    applyGain (block, recordTrim);
 }
 
 void TapeTrims::processPostGain (juce::AudioBuffer<double>& block) noexcept
@@ -62,7 +62,7 @@ void TapeTrims::processPostGain (juce::AudioBuffer<double>& block) noexcept
     if (hasHeadroom)
         tapePostGain.process (block);
 
-    block.applyGain (playbackTrim);
+    applyGain (block, playbackTrim);
 }
 
 } // namespace q570

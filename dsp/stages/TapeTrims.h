@@ -23,6 +23,7 @@ public:
     void processPreGain (juce::AudioBuffer<double>&) noexcept;
     void processRecordTrim (juce::AudioBuffer<double>&) const noexcept;
     void processSpeedShelf (juce::AudioBuffer<double>& block) noexcept { speedShelf.process (block); }
+    void addSpeedShelfTo (FilterCascade& cascade) noexcept { speedShelf.addTo (cascade); }
     void processPostGain (juce::AudioBuffer<double>&) noexcept;
 
 private:

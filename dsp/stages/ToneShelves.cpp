@@ -37,10 +37,14 @@ void ToneShelves::setHighShelfAmount (float amount) noexcept
 
 void ToneShelves::processAt (Position here, juce::AudioBuffer<double>& block) noexcept
 {
+    FilterCascade cascade (block);
+    addTo (here, cascade);
+}
+
+void ToneShelves::addTo (Position here, FilterCascade& cascade) noexcept
+{
     if (here != position)
         return;
-
-    FilterCascade cascade (block);
 
     if (lowShelfOn)
         lowShelf.addTo (cascade);

@@ -29,6 +29,9 @@ public:
     /** Does nothing unless this is where the shelves sit. */
     void processAt (Position, juce::AudioBuffer<double>&) noexcept;
 
+    /** `processAt`, as part of several filters in series. */
+    void addTo (Position, FilterCascade&) noexcept;
+
 private:
     MultiModeFilter lowShelf { FilterType::lowShelf }, highShelf { FilterType::highShelf };
     Position position = Position::post;

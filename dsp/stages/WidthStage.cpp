@@ -27,7 +27,7 @@ void WidthStage::updateSideGain (float limiterReductionDb) noexcept
 {
     const auto extraDb =
         followsLimiter ? 0.5f * (widthDb / 1.618f) * std::clamp (limiterReductionDb, 0.0f, 2.0f) : 0.0f;
-    sideGain.setTarget (dbToGain (widthDb + extraDb));
+    sideGain.setTarget (sideGainOf (widthDb + extraDb));
 }
 
 void WidthStage::processAt (Position here, juce::AudioBuffer<double>& block) noexcept

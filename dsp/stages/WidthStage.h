@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/util/GainRamp.h"
+#include "dsp/util/Levels.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -37,6 +38,7 @@ public:
 
 private:
     GainRamp sideGain;
+    KeptConversion<dbToGain<float>, float> sideGainOf;
     juce::AudioBuffer<double> sideBuffer;
     float widthDb = 0.0f;
     int stageFocus = 2;

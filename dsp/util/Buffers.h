@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/util/Kernel.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 #include <span>
@@ -64,9 +66,36 @@ void processInPlace (Processor& processor, juce::AudioBuffer<double>& block) noe
     processor.process (juce::dsp::ProcessContextReplacing<double> (samples));
 }
 
+/** What `block.applyGain (gain)` does, to the bit, in a loop that the wide instructions run four samples at a time.
+    The block's many gains each cost a pass over it, and on short blocks JUCE's own pass spends much of its time on
+    its set-up. */
+inline void applyGain (juce::AudioBuffer<double>& block, double gain) noexcept
+{
+    if (gain == 1.0 || block.hasBeenCleared())
+        return;
+
+    for (int channel = 0; channel < block.getNumChannels(); ++channel)
+    {
+        if (gain == 0.0)
+        {
+            block.clear (channel, 0, block.getNumSamples());
+            continue;
+        }
+
+        auto samples = samplesOf (block, channel);
+        runExactKernel (
+            [gain] (std::span<double> toScale)
+            {
+                for (auto& sample : toScale)
+                    sample *= gain;
+            },
+            samples);
+    }
+}
+
 inline void invertPolarity (juce::AudioBuffer<double>& block) noexcept
 {
-    block.applyGain (-1.0);
+    applyGain (block, -1.0);
 }
 
 } // namespace q570

@@ -1,5 +1,7 @@
 #include "dsp/util/GainRamp.h"
 
+#include "dsp/util/Buffers.h"
+
 #include <algorithm>
 
 namespace q570
@@ -13,7 +15,11 @@ void GainRamp::setImmediate (float gain) noexcept
 
 void GainRamp::process (juce::AudioBuffer<double>& block) noexcept
 {
-    block.applyGainRamp (0, block.getNumSamples(), reached, target);
+    if (reached == target)
+        applyGain (block, target);
+    else
+        block.applyGainRamp (0, block.getNumSamples(), reached, target);
+
     reached = target;
 }
 

@@ -3,6 +3,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace q570
@@ -26,6 +27,26 @@ Value gainToDb (Value gain) noexcept
 {
     return juce::Decibels::gainToDecibels (gain);
 }
+
+/** `convert`, which keeps its last result for an input that stands still from one block to the next. */
+template <auto convert, typename Value>
+class KeptConversion
+{
+public:
+    Value operator() (Value input) noexcept
+    {
+        if (input != lastInput)
+        {
+            lastInput = input;
+            lastResult = convert (input);
+        }
+
+        return lastResult;
+    }
+
+private:
+    Value lastInput = std::numeric_limits<Value>::quiet_NaN(), lastResult {};
+};
 
 /** The RMS level of one channel over the whole block, as it is and in dBFS. */
 double rmsOf (const juce::AudioBuffer<double>&, int channel) noexcept;

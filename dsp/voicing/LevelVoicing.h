@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/util/Kernel.h"
 #include "dsp/util/LevelWindow.h"
 #include "dsp/voicing/VoicingTables.h"
 
@@ -63,12 +64,17 @@ private:
         std::array<std::int32_t, numVoicingSlots> due;
         const std::int32_t everySlot = blend.everySlot;
 
-        for (size_t i = 0; i < values.size(); ++i)
-        {
-            const auto difference = blend.louder.values[i] - blend.quieter.values[i];
-            values[i] = blend.quieter.values[i] + difference * blend.shareOfLouder;
-            due[i] = everySlot | std::int32_t { difference != 0.0f } | std::int32_t { values[i] != held.values[i] };
-        }
+        runExactKernel (
+            [&]
+            {
+                for (size_t i = 0; i < values.size(); ++i)
+                {
+                    const auto difference = blend.louder.values[i] - blend.quieter.values[i];
+                    values[i] = blend.quieter.values[i] + difference * blend.shareOfLouder;
+                    due[i] =
+                        everySlot | std::int32_t { difference != 0.0f } | std::int32_t { values[i] != held.values[i] };
+                }
+            });
 
         for (size_t i = 0; i < values.size(); ++i)
             if (due[i] != 0)
