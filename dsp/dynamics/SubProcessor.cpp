@@ -137,18 +137,27 @@ void SubProcessor::runSideChains (std::span<SubProcessor> bands, const juce::Aud
                 const auto otherLeft = samplesOf (other.meanSquares, 0);
                 const auto otherRight = samplesOf (other.meanSquares, rightChannelOf (other.meanSquares));
 
+                Lanes loudest {};
+
                 for (size_t i = 0; i < leftIn.size(); ++i)
                 {
                     Lanes frames { leftIn[i], rightIn[i], leftIn[i], rightIn[i] };
                     lowPass.tick (frames);
                     highPass.tick (frames);
                     detector.tick (frames);
+                    loudest = loudest < frames ? frames : loudest;
 
                     // Mono goes down both lanes of a band, and the left one is kept.
                     oneRight[i] = frames[1];
                     oneLeft[i] = frames[0];
                     otherRight[i] = frames[3];
                     otherLeft[i] = frames[2];
+                }
+
+                for (int channel = 0; channel < maxChannels; ++channel)
+                {
+                    one.loudestMeanSquares[static_cast<size_t> (channel)] = loudest[channel];
+                    other.loudestMeanSquares[static_cast<size_t> (channel)] = loudest[maxChannels + channel];
                 }
 
                 lowPass.storeState (*one.blockLowPass, *other.blockLowPass);
@@ -158,7 +167,14 @@ void SubProcessor::runSideChains (std::span<SubProcessor> bands, const juce::Aud
         });
 #else
     for (auto& band : bands)
+    {
         processFrames (key, band.meanSquares, *band.blockLowPass, *band.blockHighPass, band.compressor.getDetector());
+
+        // Mean squares are never negative.
+        for (int channel = 0; channel < key.getNumChannels(); ++channel)
+            band.loudestMeanSquares[static_cast<size_t> (channel)] =
+                band.meanSquares.getMagnitude (channel, 0, key.getNumSamples());
+    }
 #endif
 }
 
@@ -166,9 +182,11 @@ void SubProcessor::averageGainChanges (const juce::AudioBuffer<double>& key) noe
 {
     for (int channel = 0; channel < maxChannels; ++channel)
     {
-        auto& average = averageGainChange[static_cast<size_t> (channel)];
-        const auto sum =
-            channel < key.getNumChannels() ? compressor.sumGainChanges (samplesOf (meanSquares, channel)) : 0.0f;
+        const auto index = static_cast<size_t> (channel);
+        auto& average = averageGainChange[index];
+        const auto sum = channel < key.getNumChannels()
+                             ? compressor.sumGainChanges (samplesOf (meanSquares, channel), loudestMeanSquares[index])
+                             : 0.0f;
 
         // The last block's average weighs as one more sample.
         average = std::max ((sum + average) / (key.getNumSamples() + 1), deepestGainChangeDb);

@@ -68,6 +68,7 @@ private:
     StereoBiquad *blockLowPass = nullptr, *blockHighPass = nullptr; // The side chain's sections for this block.
     StereoBiquad soloLowPass, soloHighPass;                         // As they stood before the detector's pass.
     juce::AudioBuffer<double> meanSquares;
+    std::array<double, maxChannels> loudestMeanSquares {}; // This block's highest, channel by channel.
 
     LevelCompressor compressor;
     std::array<double, maxChannels> averageGainChange {};

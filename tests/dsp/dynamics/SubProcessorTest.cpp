@@ -109,12 +109,14 @@ TEST (SubProcessor, SoloPutsOutTheFilteredKey)
 
 TEST (SubProcessor, BandsKeyedTogetherMoveAsEachDoesAlone)
 {
-    // Side by side in one pass, no band may take another's filters, times or state. The second band's attack, longer
-    // than its release, makes its detector take the lower of its two slopes, and an odd count leaves one band over.
-    const std::array<Settings, 3> settings { { { { Setting::sideChainHighPass, 400.0f }, { Setting::attack, 1.0f } },
-                                               { { Setting::attack, 300.0f }, { Setting::release, 5.0f } },
-                                               { { Setting::threshold, -40.0f },
-                                                 { Setting::sideChainLowPass, 3000.0f } } } };
+    // Side by side in one pass, no band may take another's filters, times, state or loudness. The first band's narrow
+    // key stays below its knee while the second's goes above; the second band's attack, longer than its release, makes
+    // its detector take the lower of its two slopes; and an odd count leaves one band over.
+    const std::array<Settings, 3> settings {
+        { { { Setting::sideChainLowPass, 30.0f }, { Setting::attack, 1.0f } },
+          { { Setting::attack, 300.0f }, { Setting::release, 5.0f }, { Setting::threshold, -40.0f } },
+          { { Setting::threshold, -40.0f }, { Setting::sideChainLowPass, 3000.0f } } }
+    };
     std::array<SubProcessor, 3> together, alone;
 
     for (size_t band = 0; band < settings.size(); ++band)
