@@ -49,11 +49,40 @@ public:
 
         // The faster of the two gives the higher value when rising and the lower when falling, so there is no need to
         // ask which way the input goes: a branch that no processor could predict.
-        return attack.coefficient <= release.coefficient ? juce::jmax (attacked, released)
-                                                         : juce::jmin (attacked, released);
+        return takesHigher() ? juce::jmax (attacked, released) : juce::jmin (attacked, released);
     }
 
+    /** Two detectors' ballistics side by side in four lanes. See `joinFrames`. */
+    template <typename Lanes>
+    struct Pair
+    {
+        Pair (const Ballistics& first, const Ballistics& second) noexcept
+        {
+            joinFrames (attack, first.attack.coefficient, second.attack.coefficient);
+            joinFrames (release, first.release.coefficient, second.release.coefficient);
+            joinFrames (attackNot, 1.0 - first.attack.coefficient, 1.0 - second.attack.coefficient);
+            joinFrames (releaseNot, 1.0 - first.release.coefficient, 1.0 - second.release.coefficient);
+            joinFrames (takesHigher, first.takesHigher() ? 1.0 : 0.0, second.takesHigher() ? 1.0 : 0.0);
+        }
+
+        /** `follow` for both detectors, in place. */
+        void follow (Lanes& state, const Lanes& input) const noexcept
+        {
+            const auto attacked = state * attack + input * attackNot;
+            const auto released = state * release + input * releaseNot;
+            const auto higher = attacked < released ? released : attacked;
+            const auto lower = released < attacked ? released : attacked;
+
+            state = takesHigher != 0.0 ? higher : lower;
+        }
+
+        Lanes attack {}, release {}, attackNot {}, releaseNot {};
+        Lanes takesHigher {}; ///< 1 in the lanes of a detector that takes the higher of the two, else 0.
+    };
+
 private:
+    bool takesHigher() const noexcept { return attack.coefficient <= release.coefficient; }
+
     struct Slope
     {
         static constexpr double shortestMs = 0.001;

@@ -28,6 +28,34 @@ public:
     /** Returns what is followed, which for an RMS detector is the square of the level. */
     Frame tick (Frame input) noexcept { return state = ballistics.follow (state, rectify (input, levelType)); }
 
+    /** Two RMS detectors side by side in four lanes. See `joinFrames`. */
+    template <typename Lanes>
+    struct Pair
+    {
+        Pair (const EnvelopeFollower& first, const EnvelopeFollower& second) noexcept
+            : ballistics (first.ballistics, second.ballistics)
+        {
+            joinFrames (state, first.state, second.state);
+            jassert (first.levelType == LevelType::rms && second.levelType == LevelType::rms);
+        }
+
+        /** Turns `frames` into their mean squares, in place. */
+        void tick (Lanes& frames) noexcept
+        {
+            ballistics.follow (state, frames * frames);
+            frames = state;
+        }
+
+        void storeState (EnvelopeFollower& first, EnvelopeFollower& second) const noexcept
+        {
+            first.state = halfOf (state, 0);
+            second.state = halfOf (state, 1);
+        }
+
+        Ballistics::Pair<Lanes> ballistics;
+        Lanes state {};
+    };
+
 private:
     Ballistics ballistics { 1000.0f };
     LevelType levelType = LevelType::rms;

@@ -43,8 +43,13 @@ double LevelCompressor::computeGain (double key) noexcept
 
 float LevelCompressor::sumGainChanges (std::span<const double> meanSquares) const noexcept
 {
+    return meanSquares.empty() ? 0.0f : sumGainChanges (meanSquares, std::ranges::max (meanSquares));
+}
+
+float LevelCompressor::sumGainChanges (std::span<const double> meanSquares, double loudest) const noexcept
+{
     // A band often stays below its knee for a whole block, and then none of its logarithms is needed.
-    if (std::ranges::all_of (meanSquares, [this] (double meanSquare) { return meanSquare < quietBelow; }))
+    if (loudest < quietBelow)
         return 0.0f;
 
     return runExactKernel (

@@ -36,6 +36,9 @@ public:
     /** The gain changes in dB that these mean squares call for, added up. */
     float sumGainChanges (std::span<const double> meanSquares) const noexcept;
 
+    /** `sumGainChanges`, where `loudest` is already known to be the highest of the mean squares. */
+    float sumGainChanges (std::span<const double> meanSquares, double loudest) const noexcept;
+
 private:
     float gainChangeAt (float levelDb) const noexcept;
     void updateKneeStart() noexcept;

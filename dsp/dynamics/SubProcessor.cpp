@@ -63,25 +63,46 @@ void SubProcessor::setParameter (Setting setting, float value) noexcept
 
 void SubProcessor::process (juce::AudioBuffer<double>& main, const juce::AudioBuffer<double>& key) noexcept
 {
+    followKey ({ this, 1 }, key);
     FilterCascade cascade (main);
     addTo (cascade, key);
 }
 
+void SubProcessor::followKey (std::span<SubProcessor> bands, const juce::AudioBuffer<double>& key) noexcept
+{
+    for (auto& band : bands)
+    {
+        band.blockLowPass = &band.sideChainLowPass.beginBlock();
+        band.blockHighPass = &band.sideChainHighPass.beginBlock();
+
+        if (band.solo)
+        {
+            band.soloLowPass = *band.blockLowPass;
+            band.soloHighPass = *band.blockHighPass;
+        }
+
+        shapeLike (band.meanSquares, key);
+    }
+
+    runSideChains (bands, key);
+
+    for (auto& band : bands)
+    {
+        band.blockLowPass->snapToZero();
+        band.blockHighPass->snapToZero();
+        band.averageGainChanges (key);
+    }
+}
+
 void SubProcessor::addTo (FilterCascade& cascade, const juce::AudioBuffer<double>& key) noexcept
 {
-    auto& lowPass = sideChainLowPass.beginBlock();
-    auto& highPass = sideChainHighPass.beginBlock();
-
     if (solo)
     {
-        // Copies, because the detector's pass is still to come.
-        auto soloLowPass = lowPass, soloHighPass = highPass;
         auto& main = cascade.flush();
         copyBlock (main, key);
         processFrames (main, main, soloLowPass, soloHighPass);
     }
 
-    measureDetectorLevels (key, lowPass, highPass);
     updateGainMeter (cascade.peek());
     bandFilter.setGain (dynamicGain (0), dynamicGain (1));
 
@@ -91,20 +112,81 @@ void SubProcessor::addTo (FilterCascade& cascade, const juce::AudioBuffer<double
         bandFilter.addTo (cascade);
 }
 
-void SubProcessor::measureDetectorLevels (const juce::AudioBuffer<double>& key,
-                                          StereoBiquad& lowPass,
-                                          StereoBiquad& highPass) noexcept
+void SubProcessor::runSideChains (std::span<SubProcessor> bands, const juce::AudioBuffer<double>& key) noexcept
 {
-    shapeLike (meanSquares, key);
-    processFrames (key, meanSquares, lowPass, highPass, compressor.getDetector());
-    lowPass.snapToZero();
-    highPass.snapToZero();
+    const auto leftIn = samplesOf (key, 0), rightIn = samplesOf (key, rightChannelOf (key));
 
+#if defined(__GNUC__)
+    // Two bands go through in each pass, one in lanes 0 and 1, the other in 2 and 3, and a band left over goes beside
+    // a copy of itself. One call covers all the passes.
+    runKernel (
+        [&]
+        {
+            using Lanes = double __attribute__ ((vector_size (32)));
+
+            for (size_t first = 0; first < bands.size(); first += 2)
+            {
+                auto& one = bands[first];
+                auto& other = bands[std::min (first + 1, bands.size() - 1)];
+                StereoBiquad::Pair<Lanes> lowPass (*one.blockLowPass, *other.blockLowPass);
+                StereoBiquad::Pair<Lanes> highPass (*one.blockHighPass, *other.blockHighPass);
+                EnvelopeFollower::Pair<Lanes> detector (one.compressor.getDetector(), other.compressor.getDetector());
+
+                const auto oneLeft = samplesOf (one.meanSquares, 0);
+                const auto oneRight = samplesOf (one.meanSquares, rightChannelOf (one.meanSquares));
+                const auto otherLeft = samplesOf (other.meanSquares, 0);
+                const auto otherRight = samplesOf (other.meanSquares, rightChannelOf (other.meanSquares));
+
+                Lanes loudest {};
+
+                for (size_t i = 0; i < leftIn.size(); ++i)
+                {
+                    Lanes frames { leftIn[i], rightIn[i], leftIn[i], rightIn[i] };
+                    lowPass.tick (frames);
+                    highPass.tick (frames);
+                    detector.tick (frames);
+                    loudest = loudest < frames ? frames : loudest;
+
+                    // Mono goes down both lanes of a band, and the left one is kept.
+                    oneRight[i] = frames[1];
+                    oneLeft[i] = frames[0];
+                    otherRight[i] = frames[3];
+                    otherLeft[i] = frames[2];
+                }
+
+                for (int channel = 0; channel < maxChannels; ++channel)
+                {
+                    one.loudestMeanSquares[static_cast<size_t> (channel)] = loudest[channel];
+                    other.loudestMeanSquares[static_cast<size_t> (channel)] = loudest[maxChannels + channel];
+                }
+
+                lowPass.storeState (*one.blockLowPass, *other.blockLowPass);
+                highPass.storeState (*one.blockHighPass, *other.blockHighPass);
+                detector.storeState (one.compressor.getDetector(), other.compressor.getDetector());
+            }
+        });
+#else
+    for (auto& band : bands)
+    {
+        processFrames (key, band.meanSquares, *band.blockLowPass, *band.blockHighPass, band.compressor.getDetector());
+
+        // Mean squares are never negative.
+        for (int channel = 0; channel < key.getNumChannels(); ++channel)
+            band.loudestMeanSquares[static_cast<size_t> (channel)] =
+                band.meanSquares.getMagnitude (channel, 0, key.getNumSamples());
+    }
+#endif
+}
+
+void SubProcessor::averageGainChanges (const juce::AudioBuffer<double>& key) noexcept
+{
     for (int channel = 0; channel < maxChannels; ++channel)
     {
-        auto& average = averageGainChange[static_cast<size_t> (channel)];
-        const auto sum =
-            channel < key.getNumChannels() ? compressor.sumGainChanges (samplesOf (meanSquares, channel)) : 0.0f;
+        const auto index = static_cast<size_t> (channel);
+        auto& average = averageGainChange[index];
+        const auto sum = channel < key.getNumChannels()
+                             ? compressor.sumGainChanges (samplesOf (meanSquares, channel), loudestMeanSquares[index])
+                             : 0.0f;
 
         // The last block's average weighs as one more sample.
         average = std::max ((sum + average) / (key.getNumSamples() + 1), deepestGainChangeDb);

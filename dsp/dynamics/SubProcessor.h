@@ -9,6 +9,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
+#include <span>
 
 namespace q570
 {
@@ -46,7 +47,9 @@ public:
     /** Filters `main` in place. `key` has the same length. */
     void process (juce::AudioBuffer<double>& main, const juce::AudioBuffer<double>& key) noexcept;
 
-    /** `process`, as one of several filters in series. */
+    /** `process` in two steps, for bands in series that share one key: `followKey` once for them all, which runs
+        their side chains in one pass, then `addTo` for each band in turn. */
+    static void followKey (std::span<SubProcessor> bands, const juce::AudioBuffer<double>& key) noexcept;
     void addTo (FilterCascade&, const juce::AudioBuffer<double>& key) noexcept;
 
     /** The band's gain in dB, static and dynamic together, with its peaks held for a display. */
@@ -54,16 +57,18 @@ public:
     void resetGainMeter() noexcept { bandGainMeter.reset(); }
 
 private:
-    void measureDetectorLevels (const juce::AudioBuffer<double>& key,
-                                StereoBiquad& lowPass,
-                                StereoBiquad& highPass) noexcept;
+    static void runSideChains (std::span<SubProcessor> bands, const juce::AudioBuffer<double>& key) noexcept;
+    void averageGainChanges (const juce::AudioBuffer<double>& key) noexcept;
     void updateGainMeter (const juce::AudioBuffer<double>& main) noexcept;
     float dynamicGain (size_t channel) noexcept;
 
     MultiModeFilter bandFilter { FilterType::peak };
     MultiModeFilter sideChainLowPass { FilterType::lowPass };
     MultiModeFilter sideChainHighPass { FilterType::highPass };
+    StereoBiquad *blockLowPass = nullptr, *blockHighPass = nullptr; // The side chain's sections for this block.
+    StereoBiquad soloLowPass, soloHighPass;                         // As they stood before the detector's pass.
     juce::AudioBuffer<double> meanSquares;
+    std::array<double, maxChannels> loudestMeanSquares {}; // This block's highest, channel by channel.
 
     LevelCompressor compressor;
     std::array<double, maxChannels> averageGainChange {};

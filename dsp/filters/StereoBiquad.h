@@ -40,6 +40,41 @@ public:
         return input * b0 + held;
     }
 
+    /** Two sections side by side in four lanes, run as one. See `joinFrames`. */
+    template <typename Lanes>
+    struct Pair
+    {
+        Pair (const StereoBiquad& first, const StereoBiquad& second) noexcept
+        {
+            joinFrames (b0, first.b0, second.b0);
+            joinFrames (c1, first.c1, second.c1);
+            joinFrames (c2, first.c2, second.c2);
+            joinFrames (a1, first.a1, second.a1);
+            joinFrames (a2, first.a2, second.a2);
+            joinFrames (s1, first.s1, second.s1);
+            joinFrames (s2, first.s2, second.s2);
+        }
+
+        /** `tick` for both sections, in place. */
+        void tick (Lanes& frames) noexcept
+        {
+            const auto held = s1;
+            s1 = (frames * c1 + s2) - held * a1;
+            s2 = frames * c2 - held * a2;
+            frames = frames * b0 + held;
+        }
+
+        void storeState (StereoBiquad& first, StereoBiquad& second) const noexcept
+        {
+            first.s1 = halfOf (s1, 0);
+            first.s2 = halfOf (s2, 0);
+            second.s1 = halfOf (s1, 1);
+            second.s2 = halfOf (s2, 1);
+        }
+
+        Lanes b0 {}, c1 {}, c2 {}, a1 {}, a2 {}, s1 {}, s2 {};
+    };
+
     /** To be called after each block. */
     void snapToZero() noexcept
     {

@@ -51,6 +51,7 @@ void DynamicEq::listenTo (const juce::AudioBuffer<double>& key) noexcept
 
 void DynamicEq::process (juce::AudioBuffer<double>& block) noexcept
 {
+    SubProcessor::followKey (bands, sideChain);
     FilterCascade cascade (block);
 
     for (auto& band : bands)

@@ -4,6 +4,7 @@
 #include "dsp/util/Kernel.h"
 
 #include <array>
+#include <cstring>
 
 namespace q570
 {
@@ -25,6 +26,27 @@ inline double channelOf (Frame frame, int channel) noexcept
 inline void setChannel (Frame& frame, int channel, double value) noexcept
 {
     frame.set (static_cast<size_t> (channel), value);
+}
+
+/** Two frames side by side in four lanes, for a kernel that runs two stereo recursions as one.
+
+    `Lanes` is a vector of four doubles that the kernel declares itself, so that it takes the kernel's instructions. It
+    goes by reference, as by value its passing would depend on them.
+*/
+template <typename Lanes>
+void joinFrames (Lanes& lanes, Frame first, Frame second) noexcept
+{
+    const std::array values { channelOf (first, 0), channelOf (first, 1), channelOf (second, 0),
+                              channelOf (second, 1) };
+    static_assert (sizeof (lanes) == sizeof (values));
+    std::memcpy (&lanes, values.data(), sizeof (lanes));
+}
+
+/** The frame in lanes 0 and 1 of `lanes`, or for `half` 1 in lanes 2 and 3. */
+template <typename Lanes>
+Frame halfOf (const Lanes& lanes, int half) noexcept
+{
+    return makeFrame (lanes[2 * half], lanes[2 * half + 1]);
 }
 
 /** Ends the tail of a recursion's state, once it is below 1e-8. */

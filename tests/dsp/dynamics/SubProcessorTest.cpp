@@ -107,6 +107,49 @@ TEST (SubProcessor, SoloPutsOutTheFilteredKey)
     EXPECT_NEAR (responseDb (band, keyAt (-20.0), 0, 1000.0), toDb (std::sqrt (2.0) * 0.707), 0.001);
 }
 
+TEST (SubProcessor, BandsKeyedTogetherMoveAsEachDoesAlone)
+{
+    // Side by side in one pass, no band may take another's filters, times, state or loudness. The first band's narrow
+    // key stays below its knee while the second's goes above; the second band's attack, longer than its release, makes
+    // its detector take the lower of its two slopes; and an odd count leaves one band over.
+    const std::array<Settings, 3> settings {
+        { { { Setting::sideChainLowPass, 30.0f }, { Setting::attack, 1.0f } },
+          { { Setting::attack, 300.0f }, { Setting::release, 5.0f }, { Setting::threshold, -40.0f } },
+          { { Setting::threshold, -40.0f }, { Setting::sideChainLowPass, 3000.0f } } }
+    };
+    std::array<SubProcessor, 3> together, alone;
+
+    for (size_t band = 0; band < settings.size(); ++band)
+    {
+        together[band] = makeBand (settings[band]);
+        alone[band] = makeBand (settings[band]);
+    }
+
+    auto key = swellingNoise (-20.0, 12.0, blockSize * 8, 2);
+
+    for (int start = 0; start < key.getNumSamples(); start += blockSize)
+    {
+        const Signal keyBlock (key.getArrayOfWritePointers(), 2, start, blockSize);
+        SubProcessor::followKey (together, keyBlock);
+
+        for (size_t band = 0; band < settings.size(); ++band)
+        {
+            auto mainTogether = whiteNoise (0.5, blockSize, 2), mainAlone = mainTogether;
+            {
+                FilterCascade cascade (mainTogether);
+                together[band].addTo (cascade, keyBlock);
+            }
+            alone[band].process (mainAlone, keyBlock);
+
+            for (int channel = 0; channel < 2; ++channel)
+                EXPECT_EQ (toVector (mainTogether, channel), toVector (mainAlone, channel)) << band << " at " << start;
+            EXPECT_EQ (together[band].getGainMeter(), alone[band].getGainMeter());
+        }
+    }
+
+    EXPECT_NE (alone[0].getGainMeter(), alone[1].getGainMeter());
+}
+
 TEST (SubProcessor, IsRealtimeSafeWithBlocksOfChangingLength)
 {
     auto band = makeBand ({ { Setting::solo, 1.0f } });
