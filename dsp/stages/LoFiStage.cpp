@@ -1,5 +1,6 @@
 #include "dsp/stages/LoFiStage.h"
 
+#include "dsp/util/Buffers.h"
 #include "dsp/util/Levels.h"
 
 namespace q570
@@ -51,7 +52,7 @@ void LoFiStage::process (juce::AudioBuffer<double>& block) noexcept
         return;
 
     API5500::processInSeries (block, lowShelf, highShelf, peak);
-    block.applyGain (dbToGain (makeDownDb));
+    applyGain (block, dbToGain (makeDownDb));
 }
 
 } // namespace q570
