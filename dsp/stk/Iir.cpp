@@ -1,8 +1,5 @@
 #include "dsp/stk/Iir.h"
 
-#include <array>
-#include <utility>
-
 namespace q570::stk
 {
 
@@ -21,7 +18,6 @@ void Iir::setNumerator (const Coefficients& numerator)
         inputs.resize (numerator.size(), 0.0);
 
     b = numerator;
-    chooseTick();
 }
 
 void Iir::setDenominator (const Coefficients& denominator)
@@ -43,8 +39,6 @@ void Iir::setDenominator (const Coefficients& denominator)
 
     for (std::size_t i = 1; i < a.size(); ++i)
         a[i] /= a[0];
-
-    chooseTick();
 }
 
 void Iir::setCoefficients (const Coefficients& numerator, const Coefficients& denominator)
@@ -53,38 +47,15 @@ void Iir::setCoefficients (const Coefficients& numerator, const Coefficients& de
     setDenominator (denominator);
 }
 
-// Short filters of equal numerator and denominator, as most are, run a tick whose loops the compiler unrolls.
-// Every tick sums the same terms in the same order.
-void Iir::chooseTick() noexcept
-{
-    static constexpr auto unrolled = []<std::size_t... lengths> (std::index_sequence<lengths...>)
-    {
-        return std::array<Tick, sizeof...(lengths)> { &Iir::tickOfLength<lengths + 1>... };
-    }
-    (std::make_index_sequence<8> {});
-
-    const auto length = b.size();
-    runTick = a.size() == length && length <= unrolled.size() ? unrolled[length - 1] : &Iir::tickOfLength<0>;
-}
-
 double Iir::tick (double input) noexcept
 {
-    return (this->*runTick) (input);
-}
-
-template <std::size_t fixedLength>
-double Iir::tickOfLength (double input) noexcept
-{
-    const auto numeratorLength = fixedLength > 0 ? fixedLength : b.size();
-    const auto denominatorLength = fixedLength > 0 ? fixedLength : a.size();
-
     const auto scaled = gain * input;
     auto output = 0.0;
 
     inputs[0] = scaled;
     outputs[0] = lastOutput;
 
-    for (auto i = numeratorLength - 1; i > 0; --i)
+    for (auto i = b.size() - 1; i > 0; --i)
     {
         output += b[i] * inputs[i];
         inputs[i] = inputs[i - 1];
@@ -92,7 +63,7 @@ double Iir::tickOfLength (double input) noexcept
 
     output += b[0] * scaled;
 
-    for (auto i = denominatorLength - 1; i > 0; --i)
+    for (auto i = a.size() - 1; i > 0; --i)
     {
         outputs[i] = outputs[i - 1];
         output -= a[i] * outputs[i];

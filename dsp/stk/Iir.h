@@ -31,18 +31,8 @@ public:
     void tick (StkFrames&, unsigned int channel) noexcept override;
 
 private:
-    using Tick = double (Iir::*) (double) noexcept;
-
-    /** Runs the difference equation with `fixedLength` coefficients above and below, or, for 0, as many as
-        there are. */
-    template <std::size_t fixedLength>
-    double tickOfLength (double input) noexcept;
-
-    void chooseTick() noexcept;
-
     Coefficients b;
     Coefficients a;
-    Tick runTick = &Iir::tickOfLength<0>;
 };
 
 } // namespace q570::stk
