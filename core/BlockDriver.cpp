@@ -2,6 +2,7 @@
 
 #include "core/ProcessWideFlags.h"
 #include "dsp/Engine.h"
+#include "dsp/util/Kernel.h"
 
 namespace q570
 {
@@ -14,7 +15,9 @@ double admit (Sample sample) noexcept
 {
     constexpr Sample limit = 1000;
     const auto limited = std::min (std::max (sample, -limit), limit);
-    return std::isfinite (sample) ? limited : Sample { 0 };
+
+    // Holds for every finite sample and fails for infinities and NaN. Unlike `std::isfinite`, it lets the loop vectorise.
+    return std::abs (sample) <= std::numeric_limits<Sample>::max() ? limited : Sample { 0 };
 }
 
 int toBits (TapeSelection selection) noexcept
@@ -114,7 +117,8 @@ void BlockDriver::processInPieces (juce::AudioBuffer<Sample>& buffer, Process&& 
         for (int channel = 0; channel < mainInputChannels; ++channel)
         {
             const auto* input = buffer.getReadPointer (channel, start);
-            std::transform (input, input + length, workBuffer.getWritePointer (channel), admit<Sample>);
+            auto* admitted = workBuffer.getWritePointer (channel);
+            runExactKernel ([&] { std::transform (input, input + length, admitted, admit<Sample>); });
         }
 
         processPiece (workBuffer);
@@ -122,8 +126,12 @@ void BlockDriver::processInPieces (juce::AudioBuffer<Sample>& buffer, Process&& 
         for (int channel = 0; channel < mainInputChannels; ++channel)
         {
             const auto* output = workBuffer.getReadPointer (channel);
-            std::transform (output, output + length, buffer.getWritePointer (channel, start),
-                            [] (double sample) { return static_cast<Sample> (sample); });
+            auto* host = buffer.getWritePointer (channel, start);
+            runExactKernel (
+                [&] {
+                    std::transform (output, output + length, host,
+                                    [] (double sample) { return static_cast<Sample> (sample); });
+                });
         }
     }
 }
