@@ -50,12 +50,26 @@ inline void copyBlock (juce::AudioBuffer<double>& destination, const juce::Audio
     destination.makeCopyOf (source, true);
 }
 
-/** Adds `gain` times `source` to `destination`, channel by channel. */
+/** Adds `gain` times `source` to `destination`, channel by channel: what JUCE's `addFrom` gives, to the bit, in a
+    loop that the wide instructions run four samples at a time. */
 inline void
 addBlock (juce::AudioBuffer<double>& destination, const juce::AudioBuffer<double>& source, double gain = 1.0) noexcept
 {
+    if (gain == 0.0 || source.hasBeenCleared())
+        return;
+
     for (int channel = 0; channel < destination.getNumChannels(); ++channel)
-        destination.addFrom (channel, 0, source, channel, 0, destination.getNumSamples(), gain);
+    {
+        auto sums = samplesOf (destination, channel);
+        auto terms = samplesOf (source, channel);
+        runExactKernel (
+            [gain] (std::span<double> to, std::span<const double> from)
+            {
+                for (size_t i = 0; i < to.size(); ++i)
+                    to[i] += from[i] * gain;
+            },
+            sums, terms);
+    }
 }
 
 /** Runs one of JUCE's processors over a block. */
