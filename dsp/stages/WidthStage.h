@@ -37,6 +37,8 @@ public:
     void processAt (Position, juce::AudioBuffer<double>&) noexcept;
 
 private:
+    void processSteady (juce::AudioBuffer<double>&, double gain) noexcept;
+
     GainRamp sideGain;
     KeptConversion<dbToGain<float>, float> sideGainOf;
     juce::AudioBuffer<double> sideBuffer;

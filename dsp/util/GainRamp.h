@@ -16,6 +16,10 @@ public:
     void setImmediate (float gain) noexcept;
 
     void skipSmoothing() noexcept { reached = target; }
+
+    /** Whether the next block has one gain throughout, `getTarget`. */
+    bool isSteady() const noexcept { return reached == target; }
+    double getTarget() const noexcept { return target; }
     void process (juce::AudioBuffer<double>&) noexcept;
 
 private:
