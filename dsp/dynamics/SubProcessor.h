@@ -76,7 +76,7 @@ private:
 
     // A band below its knee keeps its gain, block after block.
     std::array<KeptConversion<dbToGain<double>, double>, maxChannels> dynamicGains;
-    std::array<KeptConversion<gainToDb<float>, float>, maxChannels> metredGainsDb;
+    std::array<KeptConversion<meterDb, float>, maxChannels> metredGainsDb;
 
     float staticGainDb = 0.0f;
     bool addsGainChange = false;

@@ -14,7 +14,7 @@ double rmsOf (const juce::AudioBuffer<double>& block, int channel) noexcept
 
 float blockLevelDb (const juce::AudioBuffer<double>& block, int channel) noexcept
 {
-    return gainToDb (static_cast<float> (rmsOf (block, channel)));
+    return meterDb (static_cast<float> (rmsOf (block, channel)));
 }
 
 } // namespace q570

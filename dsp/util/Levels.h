@@ -1,6 +1,10 @@
 #pragma once
 
+#include "dsp/util/FastMath.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <limits>
@@ -28,6 +32,14 @@ Value gainToDb (Value gain) noexcept
     return juce::Decibels::gainToDecibels (gain);
 }
 
+/** `gainToDb` for a level that is only shown, never heard: to within 3e-5 dB, by way of the fast logarithm, which
+    costs a small part of what the exact one does. */
+inline float meterDb (float gain) noexcept
+{
+    constexpr auto dbPerOctave = 6.02059991f;
+    return gain > 1.0e-5f ? std::max (dbPerOctave * fastLog2 (gain), -100.0f) : -100.0f;
+}
+
 /** `convert`, which keeps its last result for an input that stands still from one block to the next. */
 template <auto convert, typename Value>
 class KeptConversion
@@ -48,7 +60,7 @@ private:
     Value lastInput = std::numeric_limits<Value>::quiet_NaN(), lastResult {};
 };
 
-/** The RMS level of one channel over the whole block, as it is and in dBFS. */
+/** The RMS level of one channel over the whole block, as it is and in dBFS for a meter. */
 double rmsOf (const juce::AudioBuffer<double>&, int channel) noexcept;
 float blockLevelDb (const juce::AudioBuffer<double>&, int channel) noexcept;
 

@@ -30,4 +30,16 @@ TEST (Levels, DecibelsBecomeTheirLinearFactorToTheLastFewBits)
     }
 }
 
+TEST (Levels, MeteredDecibelsAreWithinThreeHundredThousandthsOfTheExactOnes)
+{
+    for (auto decibels = -99.9; decibels < 60.0; decibels += 0.07)
+    {
+        const auto gain = static_cast<float> (std::pow (10.0, decibels / 20.0));
+        EXPECT_NEAR (meterDb (gain), 20.0 * std::log10 (static_cast<double> (gain)), 3.0e-5) << decibels;
+    }
+
+    for (const auto silent : { 1.0e-5f, 1.0e-7f, 0.0f, -1.0f })
+        EXPECT_EQ (meterDb (silent), -100.0f) << silent;
+}
+
 } // namespace q570::test
