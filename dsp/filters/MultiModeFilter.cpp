@@ -15,7 +15,6 @@ constexpr double driftSmoothingSeconds = 0.2;
 constexpr float parameterSecondsPerBlock = 0.0001f;
 constexpr double driftSecondsPerBlock = 0.0001;
 
-constexpr float fallbackFrequencyHz = 5.0f;
 constexpr double maxFrequencyRatio = 0.476;
 
 // The peak design divides by the root of its gain.
@@ -58,6 +57,7 @@ MultiModeFilter::MultiModeFilter (FilterType filterType) noexcept
 
 void MultiModeFilter::prepare (const juce::dsp::ProcessSpec& spec) noexcept
 {
+    catchUp();
     sampleRate = spec.sampleRate;
 
     for (auto& side : sides)
@@ -82,6 +82,8 @@ void MultiModeFilter::reset() noexcept
 
 void MultiModeFilter::skipSmoothing() noexcept
 {
+    skippedBlocks = 0;
+
     forEachSetting (
         [] (Setting& setting, float)
         {
@@ -90,21 +92,6 @@ void MultiModeFilter::skipSmoothing() noexcept
         });
 
     updateEffectiveValues();
-}
-
-void MultiModeFilter::setFrequency (float leftHz, float rightHz) noexcept
-{
-    setTargets (&Side::frequency, leftHz > 0.0f ? leftHz : fallbackFrequencyHz, rightHz);
-}
-
-void MultiModeFilter::setQ (float left, float right) noexcept
-{
-    setTargets (&Side::q, left, right);
-}
-
-void MultiModeFilter::setGain (float left, float right) noexcept
-{
-    setTargets (&Side::gain, left, right);
 }
 
 void MultiModeFilter::setFrequencyDrift (float left, float right) noexcept
@@ -130,6 +117,8 @@ void MultiModeFilter::process (juce::AudioBuffer<double>& block) noexcept
 
 void MultiModeFilter::addTo (FilterCascade& cascade) noexcept
 {
+    catchUp();
+
     if (bypassed || (isFlat() && section.isAtRest()))
     {
         advanceSmoothers();
@@ -150,6 +139,8 @@ void MultiModeFilter::addTo (FilterCascade& cascade) noexcept
 
 StereoBiquad& MultiModeFilter::beginBlock() noexcept
 {
+    catchUp();
+
     // A step of a glide is heard from the block after the one that made it.
     if (std::exchange (needsDesign, false))
         updateCoefficients();
@@ -161,19 +152,20 @@ StereoBiquad& MultiModeFilter::beginBlock() noexcept
 void MultiModeFilter::skipBlock() noexcept
 {
     section.reset();
-    advanceSmoothers();
+
+    if (gliding)
+        ++skippedBlocks;
 }
 
 bool MultiModeFilter::isFlat() const noexcept
 {
     const auto hasGain = type == FilterType::peak || type == FilterType::lowShelf || type == FilterType::highShelf;
-    return hasGain && getGain (0) == 1.0f && getGain (1) == 1.0f;
+    return hasGain && sides[0].gain.effective == 1.0f && sides[1].gain.effective == 1.0f;
 }
 
-// A target that is already set starts no glide, so the owners that send their settings every block cost nothing
-// while those settings stand.
-void MultiModeFilter::setTargets (Setting Side::*setting, float left, float right) noexcept
+void MultiModeFilter::retarget (Setting Side::*setting, float left, float right) noexcept
 {
+    catchUp();
     auto &leftSetting = sides[0].*setting, &rightSetting = sides[1].*setting;
     leftSetting.value.setTargetValue (left);
     rightSetting.value.setTargetValue (rightOrLeft (left, right));
@@ -182,6 +174,7 @@ void MultiModeFilter::setTargets (Setting Side::*setting, float left, float righ
 
 void MultiModeFilter::setDriftTargets (Setting Side::*setting, float left, float right) noexcept
 {
+    catchUp();
     auto &leftSetting = sides[0].*setting, &rightSetting = sides[1].*setting;
     leftSetting.drift.setTargetValue (left);
     rightSetting.drift.setTargetValue (rightOrLeft (left, right));
@@ -193,6 +186,9 @@ void MultiModeFilter::setDriftTargets (Setting Side::*setting, float left, float
 
 void MultiModeFilter::resetSmoothers() noexcept
 {
+    parameterSteps = std::max (1, static_cast<int> (parameterSecondsPerBlock * sampleRate));
+    driftSteps = std::max (1, static_cast<int> (driftSecondsPerBlock * sampleRate));
+
     forEachSetting (
         [this] (Setting& setting, float)
         {
@@ -203,27 +199,35 @@ void MultiModeFilter::resetSmoothers() noexcept
         });
 }
 
-void MultiModeFilter::advanceSmoothers() noexcept
+// Mostly only a gain or the drift glides, and the settings that stand still need no work.
+template <bool oneBlock>
+void MultiModeFilter::stepGlides (int numBlocks) noexcept
 {
-    if (! std::exchange (gliding, false))
-        return;
+    gliding = false;
 
-    const auto parameterSteps = std::max (1, static_cast<int> (parameterSecondsPerBlock * sampleRate));
-    const auto driftSteps = std::max (1, static_cast<int> (driftSecondsPerBlock * sampleRate));
-
-    // Mostly only a gain or the drift glides, and the settings that stand still need no work.
     forEachSetting (
         [&] (Setting& setting, float highest)
         {
-            if (! setting.value.isSmoothing() && ! setting.drift.isSmoothing())
+            auto& value = setting.value;
+            auto& drift = setting.drift;
+            const auto valueGlides = value.isSmoothing(), driftGlides = drift.isSmoothing();
+
+            if (! valueGlides && ! driftGlides)
                 return;
 
-            setting.value.skip (parameterSteps);
-            setting.drift.skip (driftSteps);
-            gliding |= setting.value.isSmoothing() || setting.drift.isSmoothing();
+            if (valueGlides)
+                oneBlock ? value.skip (parameterSteps) : value.skip (parameterSteps, numBlocks);
+
+            if (driftGlides)
+                oneBlock ? drift.skip (driftSteps) : drift.skip (driftSteps, numBlocks);
+
+            gliding |= value.isSmoothing() || drift.isSmoothing();
             updateEffectiveValue (setting, highest);
         });
 }
+
+template void MultiModeFilter::stepGlides<true> (int) noexcept;
+template void MultiModeFilter::stepGlides<false> (int) noexcept;
 
 void MultiModeFilter::updateEffectiveValues() noexcept
 {
@@ -244,7 +248,9 @@ void MultiModeFilter::updateCoefficients() noexcept
         for (size_t i = 0; i < sides.size(); ++i)
             designBandPair (bandPair[i], sides[i].frequency.effective, sides[i].q.effective, sides[i].gain.effective);
     }
-    else if (getFrequency (0) == getFrequency (1) && getQ (0) == getQ (1) && getGain (0) == getGain (1))
+    else if (const auto& left = sides[0], &right = sides[1]; left.frequency.effective == right.frequency.effective
+                                                             && left.q.effective == right.q.effective
+                                                             && left.gain.effective == right.gain.effective)
     {
         section.setCoefficients (design (sides[0]));
     }

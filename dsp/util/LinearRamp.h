@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace q570
@@ -72,6 +73,20 @@ public:
         current += step * static_cast<Value> (numSamples);
         countdown -= numSamples;
         return current;
+    }
+
+    /** Moves on as `times` calls of `skip (numSamples)` would, to the same bits, and returns the value reached. */
+    Value skip (int numSamples, int times) noexcept
+    {
+        // The skips that stay short of the target each add the same product.
+        const auto shortSkips = numSamples > 0 ? std::min (times, (countdown - 1) / numSamples) : 0;
+        const auto increment = step * static_cast<Value> (numSamples);
+
+        for (int i = 0; i < shortSkips; ++i)
+            current += increment;
+
+        countdown -= shortSkips * numSamples;
+        return times > shortSkips ? skip (numSamples) : current;
     }
 
     bool isSmoothing() const noexcept { return countdown > 0; }

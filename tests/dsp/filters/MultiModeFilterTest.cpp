@@ -152,6 +152,41 @@ TEST (MultiModeFilter, DriftScalesTheSettingsAfterItsOwnSlowGlide)
     EXPECT_EQ (filter.getFrequency (1), 1000.0f);
 }
 
+// A skipped block only counts its steps, and a filter that skipped must sound and read exactly as one that was heard.
+TEST (MultiModeFilter, CatchesUpAfterSkippedBlocksToTheSameBits)
+{
+    for (const auto type : { FilterType::bandPass, FilterType::peak })
+    {
+        auto heard = settledFilter (type, 1000.0f, 2.0f, 4.0f);
+        heard.setFrequency (1500.0f);
+        heard.setFrequencyDrift (0.01f, 0.02f);
+        heard.setGainDrift (-0.1f);
+        auto skipped = heard;
+
+        const auto skipAndRun = [&] (int numBlocks)
+        {
+            runBlocks (heard, numBlocks);
+
+            for (int i = 0; i < numBlocks; ++i)
+                skipped.skipBlock();
+        };
+
+        skipAndRun (5);
+        EXPECT_EQ (skipped.getFrequency (1), heard.getFrequency (1));
+
+        skipAndRun (700);
+        heard.setQDrift (0.3f);
+        skipped.setQDrift (0.3f);
+        skipAndRun (3000);
+
+        auto heardBlock = whiteNoise (0.5, 64, 2), skippedBlock = heardBlock;
+        heard.process (heardBlock);
+        skipped.process (skippedBlock);
+        EXPECT_EQ (maxDifference (skippedBlock, heardBlock), 0.0);
+        EXPECT_EQ (skipped.getQ (0), heard.getQ (0));
+    }
+}
+
 TEST (MultiModeFilter, PrepareEndsAGlideWhereItStands)
 {
     auto filter = settledFilter (FilterType::peak, 100.0f, 1.0f, 1.0f);
