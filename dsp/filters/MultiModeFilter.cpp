@@ -1,6 +1,7 @@
 #include "dsp/filters/MultiModeFilter.h"
 
 #include <algorithm>
+#include <limits>
 #include <numbers>
 
 namespace q570
@@ -68,6 +69,7 @@ void MultiModeFilter::prepare (const juce::dsp::ProcessSpec& spec) noexcept
 
     resetSmoothers();
     updateEffectiveValues();
+    checkSidesAgree();
     needsDesign = true;
     reset();
 }
@@ -92,6 +94,7 @@ void MultiModeFilter::skipSmoothing() noexcept
         });
 
     updateEffectiveValues();
+    checkSidesAgree();
 }
 
 void MultiModeFilter::setFrequencyDrift (float left, float right) noexcept
@@ -170,6 +173,7 @@ void MultiModeFilter::retarget (Setting Side::*setting, float left, float right)
     leftSetting.value.setTargetValue (left);
     rightSetting.value.setTargetValue (rightOrLeft (left, right));
     gliding |= leftSetting.value.isSmoothing() || rightSetting.value.isSmoothing();
+    updateSidesAgree (rightOrLeft (left, right) == left);
 }
 
 void MultiModeFilter::setDriftTargets (Setting Side::*setting, float left, float right) noexcept
@@ -179,9 +183,25 @@ void MultiModeFilter::setDriftTargets (Setting Side::*setting, float left, float
     leftSetting.drift.setTargetValue (left);
     rightSetting.drift.setTargetValue (rightOrLeft (left, right));
     gliding |= leftSetting.drift.isSmoothing() || rightSetting.drift.isSmoothing();
+    updateSidesAgree (rightOrLeft (left, right) == left);
 
     if (! useCurrentDrift)
         updateEffectiveValues();
+}
+
+// Sides that agree stay so under equal targets, and only a target of one side alone can part them.
+void MultiModeFilter::updateSidesAgree (bool targetsAgree) noexcept
+{
+    if (! targetsAgree)
+        sidesAgree = false;
+    else if (! sidesAgree)
+        checkSidesAgree();
+}
+
+void MultiModeFilter::checkSidesAgree() noexcept
+{
+    const auto &left = sides[0], &right = sides[1];
+    sidesAgree = left.frequency == right.frequency && left.q == right.q && left.gain == right.gain;
 }
 
 void MultiModeFilter::resetSmoothers() noexcept
@@ -205,25 +225,46 @@ void MultiModeFilter::stepGlides (int numBlocks) noexcept
 {
     gliding = false;
 
-    forEachSetting (
-        [&] (Setting& setting, float highest)
-        {
-            auto& value = setting.value;
-            auto& drift = setting.drift;
-            const auto valueGlides = value.isSmoothing(), driftGlides = drift.isSmoothing();
+    // Whether the setting glided.
+    const auto step = [&] (Setting& setting, float highest)
+    {
+        auto& value = setting.value;
+        auto& drift = setting.drift;
+        const auto valueGlides = value.isSmoothing(), driftGlides = drift.isSmoothing();
 
-            if (! valueGlides && ! driftGlides)
-                return;
+        if (! valueGlides && ! driftGlides)
+            return false;
 
-            if (valueGlides)
-                oneBlock ? value.skip (parameterSteps) : value.skip (parameterSteps, numBlocks);
+        if (valueGlides)
+            oneBlock ? value.skip (parameterSteps) : value.skip (parameterSteps, numBlocks);
 
-            if (driftGlides)
-                oneBlock ? drift.skip (driftSteps) : drift.skip (driftSteps, numBlocks);
+        if (driftGlides)
+            oneBlock ? drift.skip (driftSteps) : drift.skip (driftSteps, numBlocks);
 
-            gliding |= value.isSmoothing() || drift.isSmoothing();
-            updateEffectiveValue (setting, highest);
-        });
+        gliding |= value.isSmoothing() || drift.isSmoothing();
+        updateEffectiveValue (setting, highest);
+        return true;
+    };
+
+    if (! sidesAgree)
+    {
+        forEachSetting (step);
+        return;
+    }
+
+    // The right side takes the left one's result.
+    const auto highestFrequency = static_cast<float> (maxFrequencyRatio * sampleRate);
+    const auto unlimited = std::numeric_limits<float>::max();
+    auto &left = sides[0], &right = sides[1];
+
+    if (step (left.frequency, highestFrequency))
+        right.frequency = left.frequency;
+
+    if (step (left.q, unlimited))
+        right.q = left.q;
+
+    if (step (left.gain, unlimited))
+        right.gain = left.gain;
 }
 
 template void MultiModeFilter::stepGlides<true> (int) noexcept;

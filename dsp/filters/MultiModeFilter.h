@@ -100,6 +100,8 @@ private:
         float effective;
         LinearRamp<float> value {};
         LinearRamp<double> drift {};
+
+        bool operator== (const Setting&) const noexcept = default;
     };
 
     /** The trigonometry of a side's frequency, kept so that a glide of its gain or Q alone costs no tangent,
@@ -143,6 +145,8 @@ private:
 
     void retarget (Setting Side::*, float left, float right) noexcept;
     void setDriftTargets (Setting Side::*, float left, float right) noexcept;
+    void updateSidesAgree (bool targetsAgree) noexcept;
+    void checkSidesAgree() noexcept;
     void resetSmoothers() noexcept;
 
     void advanceSmoothers() noexcept
@@ -170,6 +174,9 @@ private:
     /** Left and right in a band pair, the one type that runs them; empty in the others, which so keep no room for them. */
     std::vector<MultiTopologyBiquad> bandPair;
     bool gliding = false, needsDesign = true;
+
+    /** Whether the right side's settings are the left one's, ramp for ramp, so that a glide need step only the left. */
+    bool sidesAgree = true;
     int skippedBlocks = 0;
 
     /** How many samples' steps a block takes, whatever its length. */

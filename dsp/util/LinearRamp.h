@@ -89,6 +89,8 @@ public:
         return times > shortSkips ? skip (numSamples) : current;
     }
 
+    bool operator== (const LinearRamp&) const noexcept = default;
+
     bool isSmoothing() const noexcept { return countdown > 0; }
     Value getCurrentValue() const noexcept { return current; }
     Value getTargetValue() const noexcept { return target; }

@@ -152,6 +152,26 @@ TEST (MultiModeFilter, DriftScalesTheSettingsAfterItsOwnSlowGlide)
     EXPECT_EQ (filter.getFrequency (1), 1000.0f);
 }
 
+TEST (MultiModeFilter, SidesPartAndMeetAgainMidGlide)
+{
+    auto filter = settledFilter (FilterType::peak, 1000.0f, 1.0f, 1.0f, 44100.0);
+    filter.setGain (2.0f);
+    runBlocks (filter, 5);
+
+    filter.setGain (2.0f, 4.0f);
+    runBlocks (filter, 1);
+    const auto standing = 1.0f + 5.0f / 11.0f;
+    EXPECT_NEAR (filter.getGain (0), standing + 1.0f / 11.0f, 1.0e-5f);
+    EXPECT_NEAR (filter.getGain (1), standing + (4.0f - standing) / 11.0f, 1.0e-5f);
+
+    runBlocks (filter, 10);
+    filter.setGain (3.0f);
+    runBlocks (filter, 11);
+    EXPECT_EQ (filter.getGain (0), 3.0f);
+    EXPECT_EQ (filter.getGain (1), 3.0f);
+    EXPECT_NEAR (responseDb (filter, 1000.0 * 48000.0 / 44100.0, 1), toDb (3.0), 0.01);
+}
+
 // A skipped block only counts its steps, and a filter that skipped must sound and read exactly as one that was heard.
 TEST (MultiModeFilter, CatchesUpAfterSkippedBlocksToTheSameBits)
 {
