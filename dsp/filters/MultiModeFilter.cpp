@@ -118,6 +118,28 @@ void MultiModeFilter::process (juce::AudioBuffer<double>& block) noexcept
     addTo (cascade);
 }
 
+void MultiModeFilter::process (const juce::AudioBuffer<double>& input, juce::AudioBuffer<double>& output) noexcept
+{
+    catchUp();
+
+    if (bypassed || type == FilterType::bandPair || (isFlat() && section.isAtRest()))
+    {
+        copyBlock (output, input);
+        process (output);
+        return;
+    }
+
+    // One pass reads the input and writes the output, with no copy first.
+    shapeLike (output, input);
+
+    for (int channel = maxChannels; channel < input.getNumChannels(); ++channel)
+        output.copyFrom (channel, 0, input, channel, 0, input.getNumSamples());
+
+    auto& biquad = beginBlock();
+    processFrames (input, output, biquad);
+    biquad.snapToZero();
+}
+
 void MultiModeFilter::addTo (FilterCascade& cascade) noexcept
 {
     catchUp();

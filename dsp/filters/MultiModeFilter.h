@@ -83,6 +83,9 @@ public:
 
     void process (juce::AudioBuffer<double>&) noexcept;
 
+    /** `process`, from `input` into `output`, which takes the shape of `input`. */
+    void process (const juce::AudioBuffer<double>& input, juce::AudioBuffer<double>& output) noexcept;
+
     /** `process`, as one of several filters in series. */
     void addTo (FilterCascade&) noexcept;
 

@@ -249,6 +249,24 @@ TEST (MultiModeFilter, LeavesAThirdChannelAndABypassedBlockAlone)
     EXPECT_EQ (maxDifference (block, input), 0.0);
 }
 
+TEST (MultiModeFilter, FiltersFromOneBlockIntoAnotherAsInPlace)
+{
+    for (const auto type : { FilterType::bandPass, FilterType::peak, FilterType::bandPair })
+        for (const auto numChannels : { 1, 2, 3 })
+        {
+            auto inPlace = settledFilter (type, 300.0f, 2.0f, type == FilterType::peak ? 1.0f : 2.0f);
+            auto intoOther = inPlace;
+            const auto input = whiteNoise (0.5, 64, numChannels);
+            auto expected = input;
+            juce::AudioBuffer<double> output (maxChannels + 1, 128);
+
+            inPlace.process (expected);
+            intoOther.process (input, output);
+            EXPECT_EQ (output.getNumChannels(), numChannels);
+            EXPECT_EQ (maxDifference (output, expected), 0.0);
+        }
+}
+
 TEST (MultiModeFilter, APeakWithNoGainIsANotch)
 {
     EXPECT_NEAR (responseDb (settledFilter (FilterType::peak, 1000.0f, 100.0f, 0.0f), 1000.0), -100.0, 0.1);
