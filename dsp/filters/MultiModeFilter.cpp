@@ -247,6 +247,14 @@ void MultiModeFilter::stepGlides (int numBlocks) noexcept
 {
     gliding = false;
 
+    const auto advance = [&] (auto& ramp, int steps)
+    {
+        if constexpr (oneBlock)
+            ramp.skip (steps);
+        else
+            ramp.skip (steps, numBlocks);
+    };
+
     // Whether the setting glided.
     const auto step = [&] (Setting& setting, float highest)
     {
@@ -258,10 +266,10 @@ void MultiModeFilter::stepGlides (int numBlocks) noexcept
             return false;
 
         if (valueGlides)
-            oneBlock ? value.skip (parameterSteps) : value.skip (parameterSteps, numBlocks);
+            advance (value, parameterSteps);
 
         if (driftGlides)
-            oneBlock ? drift.skip (driftSteps) : drift.skip (driftSteps, numBlocks);
+            advance (drift, driftSteps);
 
         gliding |= value.isSmoothing() || drift.isSmoothing();
         updateEffectiveValue (setting, highest);
