@@ -228,9 +228,6 @@ void MultiModeFilter::checkSidesAgree() noexcept
 
 void MultiModeFilter::resetSmoothers() noexcept
 {
-    parameterSteps = std::max (1, static_cast<int> (parameterSecondsPerBlock * sampleRate));
-    driftSteps = std::max (1, static_cast<int> (driftSecondsPerBlock * sampleRate));
-
     forEachSetting (
         [this] (Setting& setting, float)
         {
@@ -246,6 +243,8 @@ template <bool oneBlock>
 void MultiModeFilter::stepGlides (int numBlocks) noexcept
 {
     gliding = false;
+    const auto parameterSteps = std::max (1, static_cast<int> (parameterSecondsPerBlock * sampleRate));
+    const auto driftSteps = std::max (1, static_cast<int> (driftSecondsPerBlock * sampleRate));
 
     const auto advance = [&] (auto& ramp, int steps)
     {

@@ -181,9 +181,6 @@ private:
     /** Whether the right side's settings are the left one's, ramp for ramp, so that a glide need step only the left. */
     bool sidesAgree = true;
     int skippedBlocks = 0;
-
-    /** How many samples' steps a block takes, whatever its length. */
-    int parameterSteps = 1, driftSteps = 1;
 };
 
 } // namespace q570
