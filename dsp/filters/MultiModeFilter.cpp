@@ -1,6 +1,7 @@
 #include "dsp/filters/MultiModeFilter.h"
 
 #include <algorithm>
+#include <limits>
 #include <numbers>
 
 namespace q570
@@ -15,7 +16,6 @@ constexpr double driftSmoothingSeconds = 0.2;
 constexpr float parameterSecondsPerBlock = 0.0001f;
 constexpr double driftSecondsPerBlock = 0.0001;
 
-constexpr float fallbackFrequencyHz = 5.0f;
 constexpr double maxFrequencyRatio = 0.476;
 
 // The peak design divides by the root of its gain.
@@ -58,6 +58,7 @@ MultiModeFilter::MultiModeFilter (FilterType filterType) noexcept
 
 void MultiModeFilter::prepare (const juce::dsp::ProcessSpec& spec) noexcept
 {
+    catchUp();
     sampleRate = spec.sampleRate;
 
     for (auto& side : sides)
@@ -68,6 +69,7 @@ void MultiModeFilter::prepare (const juce::dsp::ProcessSpec& spec) noexcept
 
     resetSmoothers();
     updateEffectiveValues();
+    checkSidesAgree();
     needsDesign = true;
     reset();
 }
@@ -82,6 +84,8 @@ void MultiModeFilter::reset() noexcept
 
 void MultiModeFilter::skipSmoothing() noexcept
 {
+    skippedBlocks = 0;
+
     forEachSetting (
         [] (Setting& setting, float)
         {
@@ -90,21 +94,7 @@ void MultiModeFilter::skipSmoothing() noexcept
         });
 
     updateEffectiveValues();
-}
-
-void MultiModeFilter::setFrequency (float leftHz, float rightHz) noexcept
-{
-    setTargets (&Side::frequency, leftHz > 0.0f ? leftHz : fallbackFrequencyHz, rightHz);
-}
-
-void MultiModeFilter::setQ (float left, float right) noexcept
-{
-    setTargets (&Side::q, left, right);
-}
-
-void MultiModeFilter::setGain (float left, float right) noexcept
-{
-    setTargets (&Side::gain, left, right);
+    checkSidesAgree();
 }
 
 void MultiModeFilter::setFrequencyDrift (float left, float right) noexcept
@@ -128,8 +118,32 @@ void MultiModeFilter::process (juce::AudioBuffer<double>& block) noexcept
     addTo (cascade);
 }
 
+void MultiModeFilter::process (const juce::AudioBuffer<double>& input, juce::AudioBuffer<double>& output) noexcept
+{
+    catchUp();
+
+    if (bypassed || type == FilterType::bandPair || (isFlat() && section.isAtRest()))
+    {
+        copyBlock (output, input);
+        process (output);
+        return;
+    }
+
+    // One pass reads the input and writes the output, with no copy first.
+    shapeLike (output, input);
+
+    for (int channel = maxChannels; channel < input.getNumChannels(); ++channel)
+        output.copyFrom (channel, 0, input, channel, 0, input.getNumSamples());
+
+    auto& biquad = beginBlock();
+    processFrames (input, output, biquad);
+    biquad.snapToZero();
+}
+
 void MultiModeFilter::addTo (FilterCascade& cascade) noexcept
 {
+    catchUp();
+
     if (bypassed || (isFlat() && section.isAtRest()))
     {
         advanceSmoothers();
@@ -150,6 +164,8 @@ void MultiModeFilter::addTo (FilterCascade& cascade) noexcept
 
 StereoBiquad& MultiModeFilter::beginBlock() noexcept
 {
+    catchUp();
+
     // A step of a glide is heard from the block after the one that made it.
     if (std::exchange (needsDesign, false))
         updateCoefficients();
@@ -161,34 +177,53 @@ StereoBiquad& MultiModeFilter::beginBlock() noexcept
 void MultiModeFilter::skipBlock() noexcept
 {
     section.reset();
-    advanceSmoothers();
+
+    if (gliding)
+        ++skippedBlocks;
 }
 
 bool MultiModeFilter::isFlat() const noexcept
 {
     const auto hasGain = type == FilterType::peak || type == FilterType::lowShelf || type == FilterType::highShelf;
-    return hasGain && getGain (0) == 1.0f && getGain (1) == 1.0f;
+    return hasGain && sides[0].gain.effective == 1.0f && sides[1].gain.effective == 1.0f;
 }
 
-// A target that is already set starts no glide, so the owners that send their settings every block cost nothing
-// while those settings stand.
-void MultiModeFilter::setTargets (Setting Side::*setting, float left, float right) noexcept
+void MultiModeFilter::retarget (Setting Side::*setting, float left, float right) noexcept
 {
+    catchUp();
     auto &leftSetting = sides[0].*setting, &rightSetting = sides[1].*setting;
     leftSetting.value.setTargetValue (left);
     rightSetting.value.setTargetValue (rightOrLeft (left, right));
     gliding |= leftSetting.value.isSmoothing() || rightSetting.value.isSmoothing();
+    updateSidesAgree (rightOrLeft (left, right) == left);
 }
 
 void MultiModeFilter::setDriftTargets (Setting Side::*setting, float left, float right) noexcept
 {
+    catchUp();
     auto &leftSetting = sides[0].*setting, &rightSetting = sides[1].*setting;
     leftSetting.drift.setTargetValue (left);
     rightSetting.drift.setTargetValue (rightOrLeft (left, right));
     gliding |= leftSetting.drift.isSmoothing() || rightSetting.drift.isSmoothing();
+    updateSidesAgree (rightOrLeft (left, right) == left);
 
     if (! useCurrentDrift)
         updateEffectiveValues();
+}
+
+// Sides that agree stay so under equal targets, and only a target of one side alone can part them.
+void MultiModeFilter::updateSidesAgree (bool targetsAgree) noexcept
+{
+    if (! targetsAgree)
+        sidesAgree = false;
+    else if (! sidesAgree)
+        checkSidesAgree();
+}
+
+void MultiModeFilter::checkSidesAgree() noexcept
+{
+    const auto &left = sides[0], &right = sides[1];
+    sidesAgree = left.frequency == right.frequency && left.q == right.q && left.gain == right.gain;
 }
 
 void MultiModeFilter::resetSmoothers() noexcept
@@ -203,27 +238,66 @@ void MultiModeFilter::resetSmoothers() noexcept
         });
 }
 
-void MultiModeFilter::advanceSmoothers() noexcept
+// Mostly only a gain or the drift glides, and the settings that stand still need no work.
+template <bool oneBlock>
+void MultiModeFilter::stepGlides (int numBlocks) noexcept
 {
-    if (! std::exchange (gliding, false))
-        return;
-
+    gliding = false;
     const auto parameterSteps = std::max (1, static_cast<int> (parameterSecondsPerBlock * sampleRate));
     const auto driftSteps = std::max (1, static_cast<int> (driftSecondsPerBlock * sampleRate));
 
-    // Mostly only a gain or the drift glides, and the settings that stand still need no work.
-    forEachSetting (
-        [&] (Setting& setting, float highest)
-        {
-            if (! setting.value.isSmoothing() && ! setting.drift.isSmoothing())
-                return;
+    const auto advance = [&] (auto& ramp, int steps)
+    {
+        if constexpr (oneBlock)
+            ramp.skip (steps);
+        else
+            ramp.skip (steps, numBlocks);
+    };
 
-            setting.value.skip (parameterSteps);
-            setting.drift.skip (driftSteps);
-            gliding |= setting.value.isSmoothing() || setting.drift.isSmoothing();
-            updateEffectiveValue (setting, highest);
-        });
+    // Whether the setting glided.
+    const auto step = [&] (Setting& setting, float highest)
+    {
+        auto& value = setting.value;
+        auto& drift = setting.drift;
+        const auto valueGlides = value.isSmoothing(), driftGlides = drift.isSmoothing();
+
+        if (! valueGlides && ! driftGlides)
+            return false;
+
+        if (valueGlides)
+            advance (value, parameterSteps);
+
+        if (driftGlides)
+            advance (drift, driftSteps);
+
+        gliding |= value.isSmoothing() || drift.isSmoothing();
+        updateEffectiveValue (setting, highest);
+        return true;
+    };
+
+    if (! sidesAgree)
+    {
+        forEachSetting (step);
+        return;
+    }
+
+    // The right side takes the left one's result.
+    const auto highestFrequency = static_cast<float> (maxFrequencyRatio * sampleRate);
+    const auto unlimited = std::numeric_limits<float>::max();
+    auto &left = sides[0], &right = sides[1];
+
+    if (step (left.frequency, highestFrequency))
+        right.frequency = left.frequency;
+
+    if (step (left.q, unlimited))
+        right.q = left.q;
+
+    if (step (left.gain, unlimited))
+        right.gain = left.gain;
 }
+
+template void MultiModeFilter::stepGlides<true> (int) noexcept;
+template void MultiModeFilter::stepGlides<false> (int) noexcept;
 
 void MultiModeFilter::updateEffectiveValues() noexcept
 {
@@ -244,7 +318,9 @@ void MultiModeFilter::updateCoefficients() noexcept
         for (size_t i = 0; i < sides.size(); ++i)
             designBandPair (bandPair[i], sides[i].frequency.effective, sides[i].q.effective, sides[i].gain.effective);
     }
-    else if (getFrequency (0) == getFrequency (1) && getQ (0) == getQ (1) && getGain (0) == getGain (1))
+    else if (const auto& left = sides[0], &right = sides[1]; left.frequency.effective == right.frequency.effective
+                                                             && left.q.effective == right.q.effective
+                                                             && left.gain.effective == right.gain.effective)
     {
         section.setCoefficients (design (sides[0]));
     }

@@ -9,6 +9,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace q570
@@ -43,9 +44,13 @@ public:
     void skipSmoothing() noexcept;
 
     /** 0 Hz or less is taken as 5 Hz, and the design stays at or below 0.476 of the sample rate. */
-    void setFrequency (float leftHz, float rightHz) noexcept;
-    void setQ (float left, float right) noexcept;
-    void setGain (float left, float right) noexcept;
+    void setFrequency (float leftHz, float rightHz) noexcept
+    {
+        setTargets (&Side::frequency, leftHz > 0.0f ? leftHz : fallbackFrequencyHz, rightHz);
+    }
+
+    void setQ (float left, float right) noexcept { setTargets (&Side::q, left, right); }
+    void setGain (float left, float right) noexcept { setTargets (&Side::gain, left, right); }
 
     void setFrequency (float hz) noexcept { setFrequency (hz, hz); }
     void setQ (float q) noexcept { setQ (q, q); }
@@ -60,18 +65,26 @@ public:
     void setGainDrift (float deviation) noexcept { setGainDrift (deviation, deviation); }
 
     /** On by default. When off, a new drift applies at once, without its glide. */
-    void setUseCurrentDrift (bool shouldGlide) noexcept { useCurrentDrift = shouldGlide; }
+    void setUseCurrentDrift (bool shouldGlide) noexcept
+    {
+        catchUp();
+        useCurrentDrift = shouldGlide;
+    }
 
-    /** The values that the next block is filtered with: part-way through a glide, and with the drift. */
-    float getFrequency (int channel = 0) const noexcept { return sideOf (channel).frequency.effective; }
-    float getQ (int channel = 0) const noexcept { return sideOf (channel).q.effective; }
-    float getGain (int channel = 0) const noexcept { return sideOf (channel).gain.effective; }
+    /** The values that the next block is filtered with: part-way through a glide, and with the drift. Not const,
+        as they first take the steps of any skipped blocks. */
+    float getFrequency (int channel = 0) noexcept { return caughtUpSide (channel).frequency.effective; }
+    float getQ (int channel = 0) noexcept { return caughtUpSide (channel).q.effective; }
+    float getGain (int channel = 0) noexcept { return caughtUpSide (channel).gain.effective; }
 
     /** A bypassed filter leaves the audio alone, but its settings glide on. */
     void setBypassed (bool shouldBeBypassed) noexcept { bypassed = shouldBeBypassed; }
     bool isBypassed() const noexcept { return bypassed; }
 
     void process (juce::AudioBuffer<double>&) noexcept;
+
+    /** `process`, from `input` into `output`, which takes the shape of `input`. */
+    void process (const juce::AudioBuffer<double>& input, juce::AudioBuffer<double>& output) noexcept;
 
     /** `process`, as one of several filters in series. */
     void addTo (FilterCascade&) noexcept;
@@ -80,7 +93,8 @@ public:
         Not for a band pair. */
     StereoBiquad& beginBlock() noexcept;
 
-    /** Moves the glides on, for a block in which nobody could hear the filter. */
+    /** Moves the glides on, for a block in which nobody could hear the filter. The steps are only counted, and taken
+        all together when the filter is next heard, set or read, to the same values as one block at a time. */
     void skipBlock() noexcept;
 
 private:
@@ -89,6 +103,8 @@ private:
         float effective;
         LinearRamp<float> value {};
         LinearRamp<double> drift {};
+
+        bool operator== (const Setting&) const noexcept = default;
     };
 
     /** The trigonometry of a side's frequency, kept so that a glide of its gain or Q alone costs no tangent,
@@ -104,15 +120,46 @@ private:
         Angle angle;
     };
 
-    const Side& sideOf (int channel) const noexcept { return sides[channel == 1 ? 1 : 0]; }
+    const Side& caughtUpSide (int channel) noexcept
+    {
+        catchUp();
+        return sides[channel == 1 ? 1 : 0];
+    }
+
+    void catchUp() noexcept
+    {
+        if (skippedBlocks > 0)
+            stepGlides<false> (std::exchange (skippedBlocks, 0));
+    }
 
     template <typename Function>
     void forEachSetting (Function&&) noexcept;
 
-    void setTargets (Setting Side::*, float left, float right) noexcept;
+    static constexpr float fallbackFrequencyHz = 5.0f;
+
+    // A target that is already set starts no glide, so the owners that send their settings every block cost next to
+    // nothing while those settings stand.
+    void setTargets (Setting Side::*setting, float left, float right) noexcept
+    {
+        if ((sides[0].*setting).value.getTargetValue() != left
+            || (sides[1].*setting).value.getTargetValue() != (right > 0.0f ? right : left))
+            retarget (setting, left, right);
+    }
+
+    void retarget (Setting Side::*, float left, float right) noexcept;
     void setDriftTargets (Setting Side::*, float left, float right) noexcept;
+    void updateSidesAgree (bool targetsAgree) noexcept;
+    void checkSidesAgree() noexcept;
     void resetSmoothers() noexcept;
-    void advanceSmoothers() noexcept;
+
+    void advanceSmoothers() noexcept
+    {
+        if (gliding)
+            stepGlides<true> (1);
+    }
+
+    template <bool oneBlock>
+    void stepGlides (int numBlocks) noexcept;
     void updateEffectiveValues() noexcept;
     void updateEffectiveValue (Setting&, float highest) noexcept;
     void updateCoefficients() noexcept;
@@ -130,6 +177,10 @@ private:
     /** Left and right in a band pair, the one type that runs them; empty in the others, which so keep no room for them. */
     std::vector<MultiTopologyBiquad> bandPair;
     bool gliding = false, needsDesign = true;
+
+    /** Whether the right side's settings are the left one's, ramp for ramp, so that a glide need step only the left. */
+    bool sidesAgree = true;
+    int skippedBlocks = 0;
 };
 
 } // namespace q570

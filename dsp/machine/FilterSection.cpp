@@ -77,8 +77,7 @@ void FilterSection::takeBandFrom (const juce::AudioBuffer<double>& source) noexc
 {
     if (addsBand())
     {
-        copyBlock (band, source);
-        bandPass.process (band);
+        bandPass.process (source, band);
     }
     else
     {

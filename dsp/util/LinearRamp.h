@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace q570
@@ -73,6 +74,22 @@ public:
         countdown -= numSamples;
         return current;
     }
+
+    /** Moves on as `times` calls of `skip (numSamples)` would, to the same bits, and returns the value reached. */
+    Value skip (int numSamples, int times) noexcept
+    {
+        // The skips that stay short of the target each add the same product.
+        const auto shortSkips = numSamples > 0 ? std::min (times, (countdown - 1) / numSamples) : 0;
+        const auto increment = step * static_cast<Value> (numSamples);
+
+        for (int i = 0; i < shortSkips; ++i)
+            current += increment;
+
+        countdown -= shortSkips * numSamples;
+        return times > shortSkips ? skip (numSamples) : current;
+    }
+
+    bool operator== (const LinearRamp&) const noexcept = default;
 
     bool isSmoothing() const noexcept { return countdown > 0; }
     Value getCurrentValue() const noexcept { return current; }

@@ -152,6 +152,61 @@ TEST (MultiModeFilter, DriftScalesTheSettingsAfterItsOwnSlowGlide)
     EXPECT_EQ (filter.getFrequency (1), 1000.0f);
 }
 
+TEST (MultiModeFilter, SidesPartAndMeetAgainMidGlide)
+{
+    auto filter = settledFilter (FilterType::peak, 1000.0f, 1.0f, 1.0f, 44100.0);
+    filter.setGain (2.0f);
+    runBlocks (filter, 5);
+
+    filter.setGain (2.0f, 4.0f);
+    runBlocks (filter, 1);
+    const auto standing = 1.0f + 5.0f / 11.0f;
+    EXPECT_NEAR (filter.getGain (0), standing + 1.0f / 11.0f, 1.0e-5f);
+    EXPECT_NEAR (filter.getGain (1), standing + (4.0f - standing) / 11.0f, 1.0e-5f);
+
+    runBlocks (filter, 10);
+    filter.setGain (3.0f);
+    runBlocks (filter, 11);
+    EXPECT_EQ (filter.getGain (0), 3.0f);
+    EXPECT_EQ (filter.getGain (1), 3.0f);
+    EXPECT_NEAR (responseDb (filter, 1000.0 * 48000.0 / 44100.0, 1), toDb (3.0), 0.01);
+}
+
+// A skipped block only counts its steps, and a filter that skipped must sound and read exactly as one that was heard.
+TEST (MultiModeFilter, CatchesUpAfterSkippedBlocksToTheSameBits)
+{
+    for (const auto type : { FilterType::bandPass, FilterType::peak })
+    {
+        auto heard = settledFilter (type, 1000.0f, 2.0f, 4.0f);
+        heard.setFrequency (1500.0f);
+        heard.setFrequencyDrift (0.01f, 0.02f);
+        heard.setGainDrift (-0.1f);
+        auto skipped = heard;
+
+        const auto skipAndRun = [&] (int numBlocks)
+        {
+            runBlocks (heard, numBlocks);
+
+            for (int i = 0; i < numBlocks; ++i)
+                skipped.skipBlock();
+        };
+
+        skipAndRun (5);
+        EXPECT_EQ (skipped.getFrequency (1), heard.getFrequency (1));
+
+        skipAndRun (700);
+        heard.setQDrift (0.3f);
+        skipped.setQDrift (0.3f);
+        skipAndRun (3000);
+
+        auto heardBlock = whiteNoise (0.5, 64, 2), skippedBlock = heardBlock;
+        heard.process (heardBlock);
+        skipped.process (skippedBlock);
+        EXPECT_EQ (maxDifference (skippedBlock, heardBlock), 0.0);
+        EXPECT_EQ (skipped.getQ (0), heard.getQ (0));
+    }
+}
+
 TEST (MultiModeFilter, PrepareEndsAGlideWhereItStands)
 {
     auto filter = settledFilter (FilterType::peak, 100.0f, 1.0f, 1.0f);
@@ -192,6 +247,24 @@ TEST (MultiModeFilter, LeavesAThirdChannelAndABypassedBlockAlone)
     filter.setBypassed (true);
     filter.process (block);
     EXPECT_EQ (maxDifference (block, input), 0.0);
+}
+
+TEST (MultiModeFilter, FiltersFromOneBlockIntoAnotherAsInPlace)
+{
+    for (const auto type : { FilterType::bandPass, FilterType::peak, FilterType::bandPair })
+        for (const auto numChannels : { 1, 2, 3 })
+        {
+            auto inPlace = settledFilter (type, 300.0f, 2.0f, type == FilterType::peak ? 1.0f : 2.0f);
+            auto intoOther = inPlace;
+            const auto input = whiteNoise (0.5, 64, numChannels);
+            auto expected = input;
+            juce::AudioBuffer<double> output (maxChannels + 1, 128);
+
+            inPlace.process (expected);
+            intoOther.process (input, output);
+            EXPECT_EQ (output.getNumChannels(), numChannels);
+            EXPECT_EQ (maxDifference (output, expected), 0.0);
+        }
 }
 
 TEST (MultiModeFilter, APeakWithNoGainIsANotch)

@@ -63,4 +63,24 @@ TEST (LinearRamp, StartsAgainOnATargetThatDiffersByTheLeastAmount)
     EXPECT_TRUE (ramp.isSmoothing());
 }
 
+// Skipping a run of equal lengths at once must round as the single skips do, so that no path depends on it.
+TEST (LinearRamp, SkipsARunOfEqualLengthsToTheSameBits)
+{
+    for (const auto times : { 1, 3, 2399, 2400, 2401, 5000 })
+    {
+        LinearRamp<double> one, many;
+        one.reset (9600);
+        many.reset (9600);
+        one.setTargetValue (0.0123);
+        many.setTargetValue (0.0123);
+
+        for (int i = 0; i < times; ++i)
+            one.skip (4);
+
+        EXPECT_EQ (many.skip (4, times), one.getCurrentValue()) << times;
+        EXPECT_EQ (many.isSmoothing(), one.isSmoothing()) << times;
+        EXPECT_EQ (many.skip (4), one.skip (4)) << times;
+    }
+}
+
 } // namespace q570::test
