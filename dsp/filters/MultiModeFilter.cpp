@@ -254,7 +254,7 @@ void MultiModeFilter::stepGlides (int numBlocks) noexcept
             ramp.skip (steps, numBlocks);
     };
 
-    // Whether the setting glided.
+    // Steps one setting on, and tells whether it glided.
     const auto step = [&] (Setting& setting, float highest)
     {
         auto& value = setting.value;
