@@ -29,8 +29,7 @@ void softClip (std::span<float> driven) noexcept
 {
     const auto bend = [] (float x) { return x * (1.5f - 0.5f * x * x); };
 
-    juce::FloatVectorOperations::clip (driven.data(), driven.data(), -1.0f, 1.0f, driven.size());
-    applyInTurn (driven, [=] (float x) { return bend (bend (bend (x))); });
+    applyInTurn (driven, [=] (float x) { return bend (bend (bend (std::clamp (x, -1.0f, 1.0f)))); });
 }
 
 void sineFold (std::span<float> driven) noexcept
