@@ -2,6 +2,8 @@
 
 #include "dsp/util/Loops.h"
 
+#include <algorithm>
+
 namespace q570
 {
 namespace
@@ -36,6 +38,21 @@ void ParallelHarmonics::setParallelHarmonicsDrive (float drive) noexcept
 
 void ParallelHarmonics::process (juce::AudioBuffer<double>& block) noexcept
 {
+    // The lanes carry the left channel driven and plain, then the right one.
+    constexpr std::array channels { 0, 0, 1, 1 };
+    const std::array series { W_318::Lanes { { &driven.soft, &plain.soft, &driven.soft, &plain.soft }, channels },
+                              W_318::Lanes { { &driven.fold, &plain.fold, &driven.fold, &plain.fold }, channels } };
+
+    if (block.getNumChannels() == maxChannels && std::ranges::all_of (series, &W_318::canRunSideBySide))
+    {
+        const auto left = samplesOf (block, 0), right = samplesOf (block, 1);
+        forEachChunk (left.size(),
+                      [&] (size_t start, size_t length) {
+                          addHarmonicsSideBySide (left.subspan (start, length), right.subspan (start, length), series);
+                      });
+        return;
+    }
+
     for (int channel = 0; channel < block.getNumChannels(); ++channel)
     {
         const auto samples = samplesOf (block, channel);
@@ -55,6 +72,28 @@ void ParallelHarmonics::addHarmonics (std::span<double> chunk, int channel, doub
 
     for (size_t i = 0; i < chunk.size(); ++i)
         chunk[i] += (drivenChunk[i] - plainChunk[i]) * scale;
+}
+
+void ParallelHarmonics::addHarmonicsSideBySide (std::span<double> left,
+                                                std::span<double> right,
+                                                std::span<const W_318::Lanes> series) noexcept
+{
+    std::array<double, 4 * chunkSize> frames;
+
+    for (size_t i = 0; i < left.size(); ++i)
+    {
+        frames[4 * i] = frames[4 * i + 1] = left[i];
+        frames[4 * i + 2] = frames[4 * i + 3] = right[i];
+    }
+
+    W_318::processSideBySide ({ frames.data(), 4 * left.size() }, series);
+    const double scale = harmonicsGain;
+
+    for (size_t i = 0; i < left.size(); ++i)
+    {
+        left[i] += (frames[4 * i] - frames[4 * i + 1]) * scale;
+        right[i] += (frames[4 * i + 2] - frames[4 * i + 3]) * scale;
+    }
 }
 
 } // namespace q570

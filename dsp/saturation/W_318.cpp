@@ -124,6 +124,55 @@ void W_318::process (juce::AudioBuffer<double>& block) noexcept
         process (samplesOf (block, channel), channel);
 }
 
+bool W_318::canRunSideBySide (const Lanes& lanes) noexcept
+{
+    const auto curve = lanes.saturators.front()->curve;
+    const auto isSteady = [&] (const W_318* saturator)
+    { return ! saturator->bypassed && ! saturator->levelRamp.isSmoothing() && saturator->curve == curve; };
+
+    return std::ranges::all_of (lanes.saturators, isSteady)
+           && std::ranges::all_of (lanes.channels, [] (int channel) { return channel >= 0 && channel < maxChannels; });
+}
+
+void W_318::processSideBySide (std::span<double> frames, std::span<const Lanes> series) noexcept
+{
+    runExactKernel (
+        [&]
+        {
+            constexpr auto lanes = std::tuple_size_v<decltype (Lanes::saturators)>;
+            using Frame = double __attribute__ ((vector_size (lanes * sizeof (double))));
+            std::array<float, lanes * chunkSize> driven, scratch;
+            const std::span shaped { scratch.data(), frames.size() };
+
+            for (const auto& [saturators, channels] : series)
+            {
+                // A level that holds still drives every sample alike, as `processChunk` does with a step of 0.
+                std::array<float, lanes> drive;
+                std::array<OnePoleLP*, lanes> dcFilters;
+
+                for (size_t lane = 0; lane < lanes; ++lane)
+                {
+                    drive[lane] = static_cast<float> (saturators[lane]->levelRamp.getCurrentValue());
+                    dcFilters[lane] = &saturators[lane]->dcFilters[static_cast<size_t> (channels[lane])];
+                }
+
+                for (size_t frame = 0; frame < frames.size(); frame += lanes)
+                    for (size_t lane = 0; lane < lanes; ++lane)
+                        shaped[frame + lane] = driven[frame + lane] =
+                            drive[lane] * static_cast<float> (frames[frame + lane]);
+
+                const auto folds = saturators.front()->curve == Curve::sineFold;
+                folds ? sineFold (shaped) : softClip (shaped);
+
+                if (folds)
+                    OnePoleLP::subtractFromEach<Frame> (dcFilters, shaped);
+
+                for (size_t i = 0; i < frames.size(); ++i)
+                    frames[i] += (folds ? sineFoldTrim : softClipTrim) * shaped[i] - driven[i];
+            }
+        });
+}
+
 void W_318::tuneDcFilters (float cutoffHz) noexcept
 {
     for (auto& filter : dcFilters)
