@@ -1,5 +1,6 @@
 #include "dsp/machine/ParallelHarmonics.h"
 
+#include "dsp/util/Kernel.h"
 #include "dsp/util/Loops.h"
 
 #include <algorithm>
@@ -80,20 +81,28 @@ void ParallelHarmonics::addHarmonicsSideBySide (std::span<double> left,
 {
     std::array<double, 4 * chunkSize> frames;
 
-    for (size_t i = 0; i < left.size(); ++i)
-    {
-        frames[4 * i] = frames[4 * i + 1] = left[i];
-        frames[4 * i + 2] = frames[4 * i + 3] = right[i];
-    }
+    runExactKernel (
+        [&]
+        {
+            for (size_t i = 0; i < left.size(); ++i)
+            {
+                frames[4 * i] = frames[4 * i + 1] = left[i];
+                frames[4 * i + 2] = frames[4 * i + 3] = right[i];
+            }
+        });
 
     W_318::processSideBySide ({ frames.data(), 4 * left.size() }, series);
     const double scale = harmonicsGain;
 
-    for (size_t i = 0; i < left.size(); ++i)
-    {
-        left[i] += (frames[4 * i] - frames[4 * i + 1]) * scale;
-        right[i] += (frames[4 * i + 2] - frames[4 * i + 3]) * scale;
-    }
+    runExactKernel (
+        [&]
+        {
+            for (size_t i = 0; i < left.size(); ++i)
+            {
+                left[i] += (frames[4 * i] - frames[4 * i + 1]) * scale;
+                right[i] += (frames[4 * i + 2] - frames[4 * i + 3]) * scale;
+            }
+        });
 }
 
 } // namespace q570
