@@ -83,8 +83,25 @@ void W_318::skipSmoothing() noexcept
 void W_318::process (std::span<double> samples, int channel) noexcept
 {
     if (! bypassed)
-        forEachChunk (samples.size(),
-                      [&] (size_t start, size_t length) { processChunk (samples.subspan (start, length), channel); });
+        runExactKernel ([&] { processChunks (samples, channel); });
+}
+
+void W_318::process (juce::AudioBuffer<double>& block) noexcept
+{
+    // One kernel call takes all the channels.
+    if (! bypassed)
+        runExactKernel (
+            [&]
+            {
+                for (int channel = 0; channel < block.getNumChannels(); ++channel)
+                    processChunks (samplesOf (block, channel), channel);
+            });
+}
+
+void W_318::processChunks (std::span<double> samples, int channel) noexcept
+{
+    forEachChunk (samples.size(),
+                  [&] (size_t start, size_t length) { processChunk (samples.subspan (start, length), channel); });
 }
 
 void W_318::processChunk (std::span<double> samples, int channel) noexcept
@@ -93,35 +110,24 @@ void W_318::processChunk (std::span<double> samples, int channel) noexcept
     const auto driveBefore = static_cast<float> (levelRamp.getCurrentValue());
     const auto driveStep = (static_cast<float> (levelRamp.skip (length)) - driveBefore) / static_cast<float> (length);
 
-    runExactKernel (
-        [&]
-        {
-            Chunk<float> driven, scratch;
-            const std::span shaped { scratch.data(), samples.size() };
+    Chunk<float> driven, scratch;
+    const std::span shaped { scratch.data(), samples.size() };
 
-            for (int step = 1; step <= length; ++step)
-            {
-                const auto i = static_cast<size_t> (step - 1);
-                shaped[i] = driven[i] =
-                    (driveBefore + driveStep * static_cast<float> (step)) * static_cast<float> (samples[i]);
-            }
+    for (int step = 1; step <= length; ++step)
+    {
+        const auto i = static_cast<size_t> (step - 1);
+        shaped[i] = driven[i] = (driveBefore + driveStep * static_cast<float> (step)) * static_cast<float> (samples[i]);
+    }
 
-            const auto folds = curve == Curve::sineFold;
-            folds ? sineFold (shaped) : softClip (shaped);
+    const auto folds = curve == Curve::sineFold;
+    folds ? sineFold (shaped) : softClip (shaped);
 
-            if (folds && channel < maxChannels)
-                dcFilters[static_cast<size_t> (channel)].subtractFrom (shaped);
+    if (folds && channel < maxChannels)
+        dcFilters[static_cast<size_t> (channel)].subtractFrom (shaped);
 
-            // Taking the driven share away leaves the dry share.
-            for (size_t i = 0; i < samples.size(); ++i)
-                samples[i] += (folds ? sineFoldTrim : softClipTrim) * shaped[i] - driven[i];
-        });
-}
-
-void W_318::process (juce::AudioBuffer<double>& block) noexcept
-{
-    for (int channel = 0; channel < block.getNumChannels(); ++channel)
-        process (samplesOf (block, channel), channel);
+    // Taking the driven share away leaves the dry share.
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] += (folds ? sineFoldTrim : softClipTrim) * shaped[i] - driven[i];
 }
 
 bool W_318::canRunSideBySide (const Lanes& lanes) noexcept

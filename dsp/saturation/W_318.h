@@ -77,6 +77,8 @@ public:
 
 private:
     void tuneDcFilters (float cutoffHz) noexcept;
+    /** These run inside a kernel. */
+    void processChunks (std::span<double>, int channel) noexcept;
     void processChunk (std::span<double>, int channel) noexcept;
 
     const stk::DSPContext& context;
