@@ -13,6 +13,37 @@ namespace
 constexpr float levelPerDrive = 0.22f;
 constexpr float scaleDbPerDrive = -2.5f;
 
+/** What `addHarmonics` does, for both channels of a chunk at once: all four lanes of `series` take one pass. */
+void addHarmonicsSideBySide (std::span<double> left,
+                             std::span<double> right,
+                             std::span<const W_318::Lanes> series,
+                             double scale) noexcept
+{
+    std::array<double, 4 * chunkSize> frames;
+
+    runExactKernel (
+        [&]
+        {
+            for (size_t i = 0; i < left.size(); ++i)
+            {
+                frames[4 * i] = frames[4 * i + 1] = left[i];
+                frames[4 * i + 2] = frames[4 * i + 3] = right[i];
+            }
+        });
+
+    W_318::processSideBySide ({ frames.data(), 4 * left.size() }, series);
+
+    runExactKernel (
+        [&]
+        {
+            for (size_t i = 0; i < left.size(); ++i)
+            {
+                left[i] += (frames[4 * i] - frames[4 * i + 1]) * scale;
+                right[i] += (frames[4 * i + 2] - frames[4 * i + 3]) * scale;
+            }
+        });
+}
+
 } // namespace
 
 void ParallelHarmonics::settingChanged (Setting setting) noexcept
@@ -49,7 +80,8 @@ void ParallelHarmonics::process (juce::AudioBuffer<double>& block) noexcept
         const auto left = samplesOf (block, 0), right = samplesOf (block, 1);
         forEachChunk (left.size(),
                       [&] (size_t start, size_t length) {
-                          addHarmonicsSideBySide (left.subspan (start, length), right.subspan (start, length), series);
+                          addHarmonicsSideBySide (left.subspan (start, length), right.subspan (start, length), series,
+                                                  harmonicsGain);
                       });
         return;
     }
@@ -73,36 +105,6 @@ void ParallelHarmonics::addHarmonics (std::span<double> chunk, int channel, doub
 
     for (size_t i = 0; i < chunk.size(); ++i)
         chunk[i] += (drivenChunk[i] - plainChunk[i]) * scale;
-}
-
-void ParallelHarmonics::addHarmonicsSideBySide (std::span<double> left,
-                                                std::span<double> right,
-                                                std::span<const W_318::Lanes> series) noexcept
-{
-    std::array<double, 4 * chunkSize> frames;
-
-    runExactKernel (
-        [&]
-        {
-            for (size_t i = 0; i < left.size(); ++i)
-            {
-                frames[4 * i] = frames[4 * i + 1] = left[i];
-                frames[4 * i + 2] = frames[4 * i + 3] = right[i];
-            }
-        });
-
-    W_318::processSideBySide ({ frames.data(), 4 * left.size() }, series);
-    const double scale = harmonicsGain;
-
-    runExactKernel (
-        [&]
-        {
-            for (size_t i = 0; i < left.size(); ++i)
-            {
-                left[i] += (frames[4 * i] - frames[4 * i + 1]) * scale;
-                right[i] += (frames[4 * i + 2] - frames[4 * i + 3]) * scale;
-            }
-        });
 }
 
 } // namespace q570

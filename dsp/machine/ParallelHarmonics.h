@@ -30,11 +30,6 @@ public:
 private:
     void addHarmonics (std::span<double> chunk, int channel, double scale) noexcept;
 
-    /** `addHarmonics` for both channels of a chunk at once, in one pass of all four saturators of `series`. */
-    void addHarmonicsSideBySide (std::span<double> left,
-                                 std::span<double> right,
-                                 std::span<const W_318::Lanes> series) noexcept;
-
     const MachineSettings& settings;
     const SaturatorPair& followed;
     SaturatorPair plain, driven;

@@ -132,9 +132,9 @@ void W_318::processChunk (std::span<double> samples, int channel) noexcept
 
 bool W_318::canRunSideBySide (const Lanes& lanes) noexcept
 {
-    const auto curve = lanes.saturators.front()->curve;
+    const auto firstCurve = lanes.saturators.front()->curve;
     const auto isSteady = [&] (const W_318* saturator)
-    { return ! saturator->bypassed && ! saturator->levelRamp.isSmoothing() && saturator->curve == curve; };
+    { return ! saturator->bypassed && ! saturator->levelRamp.isSmoothing() && saturator->curve == firstCurve; };
 
     return std::ranges::all_of (lanes.saturators, isSteady)
            && std::ranges::all_of (lanes.channels, [] (int channel) { return channel >= 0 && channel < maxChannels; });
@@ -154,12 +154,12 @@ void W_318::processSideBySide (std::span<double> frames, std::span<const Lanes> 
             {
                 // A level that holds still drives every sample alike, as `processChunk` does with a step of 0.
                 std::array<float, lanes> drive;
-                std::array<OnePoleLP*, lanes> dcFilters;
+                std::array<OnePoleLP*, lanes> laneFilters;
 
                 for (size_t lane = 0; lane < lanes; ++lane)
                 {
                     drive[lane] = static_cast<float> (saturators[lane]->levelRamp.getCurrentValue());
-                    dcFilters[lane] = &saturators[lane]->dcFilters[static_cast<size_t> (channels[lane])];
+                    laneFilters[lane] = &saturators[lane]->dcFilters[static_cast<size_t> (channels[lane])];
                 }
 
                 for (size_t frame = 0; frame < frames.size(); frame += lanes)
@@ -171,7 +171,7 @@ void W_318::processSideBySide (std::span<double> frames, std::span<const Lanes> 
                 folds ? sineFold (shaped) : softClip (shaped);
 
                 if (folds)
-                    OnePoleLP::subtractFromEach<Frame> (dcFilters, shaped);
+                    OnePoleLP::subtractFromEach<Frame> (laneFilters, shaped);
 
                 for (size_t i = 0; i < frames.size(); ++i)
                     frames[i] += (folds ? sineFoldTrim : softClipTrim) * shaped[i] - driven[i];
