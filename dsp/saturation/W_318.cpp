@@ -29,8 +29,7 @@ void softClip (std::span<float> driven) noexcept
 {
     const auto bend = [] (float x) { return x * (1.5f - 0.5f * x * x); };
 
-    juce::FloatVectorOperations::clip (driven.data(), driven.data(), -1.0f, 1.0f, driven.size());
-    applyInTurn (driven, [=] (float x) { return bend (bend (bend (x))); });
+    applyInTurn (driven, [=] (float x) { return bend (bend (bend (std::clamp (x, -1.0f, 1.0f)))); });
 }
 
 void sineFold (std::span<float> driven) noexcept
@@ -84,8 +83,25 @@ void W_318::skipSmoothing() noexcept
 void W_318::process (std::span<double> samples, int channel) noexcept
 {
     if (! bypassed)
-        forEachChunk (samples.size(),
-                      [&] (size_t start, size_t length) { processChunk (samples.subspan (start, length), channel); });
+        runExactKernel ([&] { processChunks (samples, channel); });
+}
+
+void W_318::process (juce::AudioBuffer<double>& block) noexcept
+{
+    // One kernel call takes all the channels.
+    if (! bypassed)
+        runExactKernel (
+            [&]
+            {
+                for (int channel = 0; channel < block.getNumChannels(); ++channel)
+                    processChunks (samplesOf (block, channel), channel);
+            });
+}
+
+void W_318::processChunks (std::span<double> samples, int channel) noexcept
+{
+    forEachChunk (samples.size(),
+                  [&] (size_t start, size_t length) { processChunk (samples.subspan (start, length), channel); });
 }
 
 void W_318::processChunk (std::span<double> samples, int channel) noexcept
@@ -94,35 +110,73 @@ void W_318::processChunk (std::span<double> samples, int channel) noexcept
     const auto driveBefore = static_cast<float> (levelRamp.getCurrentValue());
     const auto driveStep = (static_cast<float> (levelRamp.skip (length)) - driveBefore) / static_cast<float> (length);
 
+    Chunk<float> driven, scratch;
+    const std::span shaped { scratch.data(), samples.size() };
+
+    for (int step = 1; step <= length; ++step)
+    {
+        const auto i = static_cast<size_t> (step - 1);
+        shaped[i] = driven[i] = (driveBefore + driveStep * static_cast<float> (step)) * static_cast<float> (samples[i]);
+    }
+
+    const auto folds = curve == Curve::sineFold;
+    folds ? sineFold (shaped) : softClip (shaped);
+
+    if (folds && channel < maxChannels)
+        dcFilters[static_cast<size_t> (channel)].subtractFrom (shaped);
+
+    // Taking the driven share away leaves the dry share.
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] += (folds ? sineFoldTrim : softClipTrim) * shaped[i] - driven[i];
+}
+
+bool W_318::canRunSideBySide (const Lanes& lanes) noexcept
+{
+    const auto firstCurve = lanes.saturators.front()->curve;
+    const auto isSteady = [&] (const W_318* saturator)
+    { return ! saturator->bypassed && ! saturator->levelRamp.isSmoothing() && saturator->curve == firstCurve; };
+
+    return std::ranges::all_of (lanes.saturators, isSteady)
+           && std::ranges::all_of (lanes.channels, [] (int channel) { return channel >= 0 && channel < maxChannels; });
+}
+
+void W_318::processSideBySide (std::span<double> frames, std::span<const Lanes> series) noexcept
+{
     runExactKernel (
         [&]
         {
-            Chunk<float> driven, scratch;
-            const std::span shaped { scratch.data(), samples.size() };
+            constexpr auto lanes = std::tuple_size_v<decltype (Lanes::saturators)>;
+            using Frame = double __attribute__ ((vector_size (lanes * sizeof (double))));
+            std::array<float, lanes * chunkSize> driven, scratch;
+            const std::span shaped { scratch.data(), frames.size() };
 
-            for (int step = 1; step <= length; ++step)
+            for (const auto& [saturators, channels] : series)
             {
-                const auto i = static_cast<size_t> (step - 1);
-                shaped[i] = driven[i] =
-                    (driveBefore + driveStep * static_cast<float> (step)) * static_cast<float> (samples[i]);
+                // A level that holds still drives every sample alike, as `processChunk` does with a step of 0.
+                std::array<float, lanes> drive;
+                std::array<OnePoleLP*, lanes> laneFilters;
+
+                for (size_t lane = 0; lane < lanes; ++lane)
+                {
+                    drive[lane] = static_cast<float> (saturators[lane]->levelRamp.getCurrentValue());
+                    laneFilters[lane] = &saturators[lane]->dcFilters[static_cast<size_t> (channels[lane])];
+                }
+
+                for (size_t frame = 0; frame < frames.size(); frame += lanes)
+                    for (size_t lane = 0; lane < lanes; ++lane)
+                        shaped[frame + lane] = driven[frame + lane] =
+                            drive[lane] * static_cast<float> (frames[frame + lane]);
+
+                const auto folds = saturators.front()->curve == Curve::sineFold;
+                folds ? sineFold (shaped) : softClip (shaped);
+
+                if (folds)
+                    OnePoleLP::subtractFromEach<Frame> (laneFilters, shaped);
+
+                for (size_t i = 0; i < frames.size(); ++i)
+                    frames[i] += (folds ? sineFoldTrim : softClipTrim) * shaped[i] - driven[i];
             }
-
-            const auto folds = curve == Curve::sineFold;
-            folds ? sineFold (shaped) : softClip (shaped);
-
-            if (folds && channel < maxChannels)
-                dcFilters[static_cast<size_t> (channel)].subtractFrom (shaped);
-
-            // Taking the driven share away leaves the dry share.
-            for (size_t i = 0; i < samples.size(); ++i)
-                samples[i] += (folds ? sineFoldTrim : softClipTrim) * shaped[i] - driven[i];
         });
-}
-
-void W_318::process (juce::AudioBuffer<double>& block) noexcept
-{
-    for (int channel = 0; channel < block.getNumChannels(); ++channel)
-        process (samplesOf (block, channel), channel);
 }
 
 void W_318::tuneDcFilters (float cutoffHz) noexcept

@@ -55,8 +55,30 @@ public:
     /** One channel after the other. */
     void process (juce::AudioBuffer<double>&) noexcept;
 
+    /** Four saturators side by side: lane k of samples that interleave four signals goes through `saturators[k]`, on
+        `channels[k]`. One saturator may serve several lanes, each on its own channel.
+    */
+    struct Lanes
+    {
+        std::array<W_318*, 4> saturators;
+        std::array<int, 4> channels;
+    };
+
+    /** Whether `processSideBySide` can take these lanes: each saturator runs at a level that holds still, on a channel
+        with a DC filter, and all of them have the first one's curve. Each lane then gets the very bits that `process`
+        would give its signal.
+    */
+    static bool canRunSideBySide (const Lanes&) noexcept;
+
+    /** Runs `frames`, which interleave four signals and hold at most a `Chunk` of samples of each, through one set of
+        lanes after the other. Every set must pass `canRunSideBySide`.
+    */
+    static void processSideBySide (std::span<double> frames, std::span<const Lanes> series) noexcept;
+
 private:
     void tuneDcFilters (float cutoffHz) noexcept;
+    /** These run inside a kernel. */
+    void processChunks (std::span<double>, int channel) noexcept;
     void processChunk (std::span<double>, int channel) noexcept;
 
     const stk::DSPContext& context;

@@ -1,7 +1,10 @@
 #include "dsp/stages/ParallelSaturation.h"
 
 #include "dsp/util/Buffers.h"
+#include "dsp/util/Kernel.h"
 #include "dsp/util/Levels.h"
+
+#include <utility>
 
 namespace q570
 {
@@ -58,8 +61,27 @@ void ParallelSaturation::processParallelSaturation (juce::AudioBuffer<double>& b
     else if (mode == svfMode)
         processInPlace (parallelSvf, branch);
 
-    for (int channel = 0; channel < maxChannels; ++channel)
-        block.addFrom (1 - channel, 0, branch, channel, 0, block.getNumSamples(), mixGain);
+    addTraces (block);
+}
+
+void ParallelSaturation::addTraces (juce::AudioBuffer<double>& block) noexcept
+{
+    if (branch.hasBeenCleared())
+        return;
+
+    // What `addFrom` with the mix gain gives each track, to the bit, in one wide pass over both.
+    const auto left = samplesOf (block, 0), right = samplesOf (block, 1);
+    const auto leftTrace = samplesOf (std::as_const (branch), 0), rightTrace = samplesOf (std::as_const (branch), 1);
+
+    runExactKernel (
+        [&]
+        {
+            for (size_t i = 0; i < left.size(); ++i)
+            {
+                right[i] += leftTrace[i] * mixGain;
+                left[i] += rightTrace[i] * mixGain;
+            }
+        });
 }
 
 } // namespace q570

@@ -22,6 +22,9 @@ public:
     void processParallelSaturation (juce::AudioBuffer<double>&) noexcept;
 
 private:
+    /** Adds a trace of each track of the branch to the other track of `block`. */
+    void addTraces (juce::AudioBuffer<double>& block) noexcept;
+
     W_318 parallelSaturator;
     MultiModeFilter parallelHighPass { FilterType::highPass };
     juce::dsp::StateVariableTPTFilter<double> parallelSvf;

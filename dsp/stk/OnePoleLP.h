@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <span>
@@ -50,6 +51,53 @@ public:
 
         for (auto& last : samples)
             last = static_cast<float> (last - tick (last));
+    }
+
+    /** `subtractFrom` for filters side by side, one in each lane of `Lanes`, a vector of doubles: `samples` interleave
+        their signals, frame after frame, and each filter's lane gets the very bits that its own `subtractFrom` would
+        give it.
+    */
+    template <typename Lanes, std::size_t lanes>
+    static void subtractFromEach (const std::array<OnePoleLP*, lanes>& filters, std::span<float> samples) noexcept
+    {
+        Lanes pole, weight, poleSquared, lowEnd;
+
+        for (std::size_t lane = 0; lane < lanes; ++lane)
+        {
+            pole[lane] = filters[lane]->pole;
+            weight[lane] = 1.0 - pole[lane];
+            poleSquared[lane] = pole[lane] * pole[lane];
+            lowEnd[lane] = filters[lane]->state;
+        }
+
+        for (; samples.size() >= 2 * lanes; samples = samples.subspan (2 * lanes))
+        {
+            Lanes first, second;
+
+            for (std::size_t lane = 0; lane < lanes; ++lane)
+            {
+                first[lane] = samples[lane];
+                second[lane] = samples[lanes + lane];
+            }
+
+            const Lanes lowered = pole * (first - lowEnd);
+            lowEnd = poleSquared * lowEnd + weight * (pole * first + second);
+            const Lanes raised = second - lowEnd;
+
+            for (std::size_t lane = 0; lane < lanes; ++lane)
+            {
+                samples[lane] = static_cast<float> (lowered[lane]);
+                samples[lanes + lane] = static_cast<float> (raised[lane]);
+            }
+        }
+
+        for (std::size_t lane = 0; lane < lanes; ++lane)
+        {
+            filters[lane]->state = lowEnd[lane];
+
+            for (std::size_t last = lane; last < samples.size(); last += lanes)
+                samples[last] = static_cast<float> (samples[last] - filters[lane]->tick (samples[last]));
+        }
     }
 
 private:

@@ -10,16 +10,17 @@ namespace q570
 
 // Shapes for loops that the compiler can vectorise.
 
+/** The most samples that one simple loop hands to the next through the stack. */
+constexpr std::size_t chunkSize = 64;
+
 /** Scratch space on the stack, for what one simple loop hands to the next. */
 template <typename Value>
-using Chunk = std::array<Value, 64>;
+using Chunk = std::array<Value, chunkSize>;
 
 /** Calls `function (start, length)` for consecutive ranges that each fit a `Chunk`. */
 template <typename Function>
 void forEachChunk (std::size_t total, Function&& function) noexcept
 {
-    constexpr auto chunkSize = std::tuple_size_v<Chunk<float>>;
-
     for (std::size_t start = 0; start < total; start += chunkSize)
         function (start, std::min (chunkSize, total - start));
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
+#include <vector>
 
 namespace q570::test
 {
@@ -117,6 +119,93 @@ TEST (W_318, OncePreparedRampsItsLevelButBypassesAtOnce)
 
     saturator.skipSmoothing();
     EXPECT_NEAR (outputFor (saturator, 0.5), softClip (0.5), 1.0e-6);
+}
+
+TEST (W_318, SideBySideGivesEachLaneTheBitsOfItsSaturatorAlone)
+{
+    stk::DSPContext context;
+    context.setSampleRate (48000.0);
+
+    // Two copies of one series, soft into fold: one runs side by side, the other a lane at a time.
+    struct Series
+    {
+        explicit Series (const stk::DSPContext& c)
+            : soft { W_318 { c }, W_318 { c } },
+              fold { W_318 { c }, W_318 { c } }
+        {
+            for (size_t i = 0; i < 2; ++i)
+            {
+                fold[i].setCurve (Curve::sineFold);
+                fold[i].setDcCutoff (20.0f);
+                soft[i].setLevel (i == 0 ? 0.3f : 1.0f);
+                fold[i].setLevel (i == 0 ? 0.6f : 0.9f);
+            }
+        }
+
+        std::array<W_318, 2> soft, fold;
+    } joined { context }, alone { context };
+
+    const std::array channels { 0, 1, 0, 1 };
+    const std::array lanes {
+        W_318::Lanes { { &joined.soft[0], &joined.soft[0], &joined.soft[1], &joined.soft[1] }, channels },
+        W_318::Lanes { { &joined.fold[0], &joined.fold[0], &joined.fold[1], &joined.fold[1] }, channels }
+    };
+    ASSERT_TRUE (std::ranges::all_of (lanes, &W_318::canRunSideBySide));
+
+    // Driven hard, in chunks of odd and even lengths so that the DC filters carry their state across.
+    const auto input = scaled (whiteNoise (1.0, 132, 2), 3.0);
+    int start = 0;
+
+    for (const auto length : { 61, 64, 7 })
+    {
+        std::vector<double> frames;
+
+        for (int i = start; i < start + length; ++i)
+            for (const auto lane : { 0, 1, 2, 3 })
+                frames.push_back (input.getSample (channels[static_cast<size_t> (lane)], i));
+
+        W_318::processSideBySide (frames, lanes);
+
+        for (const auto lane : { 0, 1, 2, 3 })
+        {
+            const auto channel = channels[static_cast<size_t> (lane)];
+            const auto pair = static_cast<size_t> (lane / 2);
+            auto signal = toVector (slice (input, start, length), channel);
+            alone.soft[pair].process (signal, channel);
+            alone.fold[pair].process (signal, channel);
+
+            for (int i = 0; i < length; ++i)
+                ASSERT_EQ (frames[static_cast<size_t> (4 * i + lane)], signal[static_cast<size_t> (i)])
+                    << "lane " << lane << ", sample " << start + i;
+        }
+
+        start += length;
+    }
+}
+
+TEST (W_318, RunsSideBySideOnlyWithSteadyLevelsOneCurveAndDcFilters)
+{
+    const stk::DSPContext context;
+    W_318 soft { context }, gliding { context }, bypassed { context }, fold { context };
+    soft.setLevel (0.5f);
+    fold.setLevel (0.5f);
+    fold.setCurve (Curve::sineFold);
+    gliding.prepare (makeSpec (1000.0));
+    gliding.setLevel (0.5f);
+    bypassed.setLevel (0.0f);
+
+    const auto lanesOf = [] (W_318& other, int channel = 0) {
+        return W_318::Lanes { { &other, &other, &other, &other }, { 0, 1, 0, channel } };
+    };
+
+    EXPECT_TRUE (W_318::canRunSideBySide (lanesOf (soft)));
+    EXPECT_FALSE (W_318::canRunSideBySide (lanesOf (gliding)));
+    EXPECT_FALSE (W_318::canRunSideBySide (lanesOf (bypassed)));
+    EXPECT_FALSE (W_318::canRunSideBySide (lanesOf (soft, 2)));
+    EXPECT_FALSE (W_318::canRunSideBySide ({ { &soft, &soft, &fold, &soft }, { 0, 1, 0, 1 } }));
+
+    gliding.skipSmoothing();
+    EXPECT_TRUE (W_318::canRunSideBySide (lanesOf (gliding)));
 }
 
 } // namespace q570::test
