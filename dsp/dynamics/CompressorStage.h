@@ -117,12 +117,16 @@ private:
 
     void updateParameters() noexcept;
 
+    template <LevelType>
+    size_t followWhileIdle (int channel, std::span<const double> key) noexcept;
+
     bool isInKnee (double levelDb) const noexcept;
     float kneeInterpolate (float slope) const noexcept;
     double compressorGain (double level, double levelDb) const noexcept;
     double expanderGain (double level, double levelDb) const noexcept;
 
     double roundedDbOf (double level) const noexcept;
+    bool stepsRoundedLevel (double level) noexcept;
     bool isAboveVariationGate (double level) const noexcept;
     void varyTimes (double roundedDb, bool isAboveGate, float gainDb) noexcept;
 
