@@ -277,8 +277,13 @@ bool CompressorStage::stepsRoundedLevel (double level) noexcept
     if (previousLevelDb < lowestRoundedDb || previousLevelDb > highestRoundedDb)
         return false;
 
+    // Most often one decibel up or down, and that without a branch to guess which.
     const auto from = static_cast<size_t> (previousLevelDb - lowestRoundedDb);
-    const auto index = stepEdgeIndex (from, level);
+    auto index = from + static_cast<size_t> (level >= roundingEdges[from + 1])
+                 - static_cast<size_t> (level < roundingEdges[from]);
+
+    if (index > highestEdgeIndex || ! isWithinEdgesAt (index, level))
+        index = stepEdgeIndex (from, level);
 
     if (index == from || ! isWithinEdgesAt (index, level))
         return false;
