@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
 
 namespace q570
 {
@@ -164,6 +165,44 @@ double CompressorStage::processSample (int channel, double key, double input) no
     return lastGain * input;
 }
 
+// `varyTimes` for a level that the edges round, at a gain of 1, where the turn, if any, draws nothing. The gate edges
+// are those of a whole decibel, so only a level that rounds to the gate itself needs a logarithm to pass it. It is
+// the idle loop's own, as a call would cost the loop the registers that it keeps.
+[[gnu::always_inline]] inline bool CompressorStage::stepsRoundedLevel (double level) noexcept
+{
+    if (previousLevelDb < lowestRoundedDb || previousLevelDb > highestRoundedDb)
+        return false;
+
+    // Most often one decibel up or down, and that without a branch to guess which.
+    const auto from = static_cast<size_t> (previousLevelDb - lowestRoundedDb);
+    auto index = from + static_cast<size_t> (level >= roundingEdges[from + 1])
+                 - static_cast<size_t> (level < roundingEdges[from]);
+
+    if (index > highestEdgeIndex || ! isWithinEdgesAt (index, level))
+        index = stepEdgeIndex (from, level);
+
+    if (index == from || ! isWithinEdgesAt (index, level))
+        return false;
+
+    constexpr auto gateIndex = static_cast<size_t> (variationGateDb - lowestRoundedDb);
+    const auto hasTurned = levelIsRising == (index < from);
+
+    if (hasTurned && index == gateIndex)
+        return false;
+
+    const auto turns = hasTurned && index > gateIndex;
+    const auto draws =
+        levelIsRising ? programDependentAttack && ! autoAttack : programDependentRelease && ! autoRelease;
+
+    if (turns && draws)
+        return false;
+
+    previousLevelDb = static_cast<double> (index) + lowestRoundedDb;
+    previousLevels = { roundingEdges[index], roundingEdges[index + 1] };
+    levelIsRising = levelIsRising != turns;
+    return true;
+}
+
 size_t CompressorStage::followWhileIdle (int channel, std::span<const double> key) noexcept
 {
     return levelType == LevelType::rms ? followWhileIdle<LevelType::rms> (channel, key)
@@ -182,26 +221,34 @@ size_t CompressorStage::followWhileIdle (int channel, std::span<const double> ke
         const auto detector = ballistics;
         const auto below = idleBelow;
         auto levels = previousLevels;
+        auto ceiling = std::min (levels.getEnd(), below);
         auto next = state, level = 0.0;
 
-        for (; count < key.size(); ++count)
+        const auto followRun = [&] (auto takesHigher)
         {
-            next = detector.follow (state, rectify (key[count], type));
-            level = toLevel (next, type);
-
-            if (level >= below)
-                break;
-
-            if (! levels.contains (level)) [[unlikely]]
+            for (; count < key.size(); ++count)
             {
-                if (! stepsRoundedLevel (level))
-                    break;
+                next = detector.follow<decltype (takesHigher)::value> (state, rectify (key[count], type));
+                level = toLevel (next, type);
 
-                levels = previousLevels;
+                // One question for the usual sample, which stays within its whole decibel and below the work.
+                if (! (levels.getStart() <= level && level < ceiling)) [[unlikely]]
+                {
+                    if (level >= below || ! stepsRoundedLevel (level))
+                        return;
+
+                    levels = previousLevels;
+                    ceiling = std::min (levels.getEnd(), below);
+                }
+
+                state = next;
             }
+        };
 
-            state = next;
-        }
+        if (detector.takesHigher())
+            followRun (std::true_type {});
+        else
+            followRun (std::false_type {});
 
         if (count == key.size() || level >= below)
             break;
@@ -268,43 +315,6 @@ double CompressorStage::roundedDbOf (double level) const noexcept
     const auto index = stepEdgeIndex (static_cast<size_t> (previousLevelDb - lowestRoundedDb), level);
     return isWithinEdgesAt (index, level) ? static_cast<double> (index) + lowestRoundedDb
                                           : std::round (gainToDb (level));
-}
-
-// `varyTimes` for a level that the edges round, at a gain of 1, where the turn, if any, draws nothing. The gate edges
-// are those of a whole decibel, so only a level that rounds to the gate itself needs a logarithm to pass it.
-bool CompressorStage::stepsRoundedLevel (double level) noexcept
-{
-    if (previousLevelDb < lowestRoundedDb || previousLevelDb > highestRoundedDb)
-        return false;
-
-    // Most often one decibel up or down, and that without a branch to guess which.
-    const auto from = static_cast<size_t> (previousLevelDb - lowestRoundedDb);
-    auto index = from + static_cast<size_t> (level >= roundingEdges[from + 1])
-                 - static_cast<size_t> (level < roundingEdges[from]);
-
-    if (index > highestEdgeIndex || ! isWithinEdgesAt (index, level))
-        index = stepEdgeIndex (from, level);
-
-    if (index == from || ! isWithinEdgesAt (index, level))
-        return false;
-
-    constexpr auto gateIndex = static_cast<size_t> (variationGateDb - lowestRoundedDb);
-    const auto hasTurned = levelIsRising == (index < from);
-
-    if (hasTurned && index == gateIndex)
-        return false;
-
-    const auto turns = hasTurned && index > gateIndex;
-    const auto draws =
-        levelIsRising ? programDependentAttack && ! autoAttack : programDependentRelease && ! autoRelease;
-
-    if (turns && draws)
-        return false;
-
-    previousLevelDb = static_cast<double> (index) + lowestRoundedDb;
-    previousLevels = { roundingEdges[index], roundingEdges[index + 1] };
-    levelIsRising = levelIsRising != turns;
-    return true;
 }
 
 bool CompressorStage::isAboveVariationGate (double level) const noexcept
