@@ -173,8 +173,9 @@ double CompressorStage::processSample (int channel, double key, double input) no
     if (previousLevelDb < lowestRoundedDb || previousLevelDb > highestRoundedDb)
         return false;
 
-    // Most often one decibel up or down, and that without a branch to guess which.
-    const auto from = static_cast<size_t> (previousLevelDb - lowestRoundedDb);
+    // Most often one decibel up or down, and that without a branch to guess which. The conversions go by `int`, which
+    // holds every whole decibel of the edges and converts in one step.
+    const auto from = static_cast<size_t> (static_cast<int> (previousLevelDb) - lowestRoundedDb);
     auto index = from + static_cast<size_t> (level >= roundingEdges[from + 1])
                  - static_cast<size_t> (level < roundingEdges[from]);
 
@@ -197,7 +198,7 @@ double CompressorStage::processSample (int channel, double key, double input) no
     if (turns && draws)
         return false;
 
-    previousLevelDb = static_cast<double> (index) + lowestRoundedDb;
+    previousLevelDb = static_cast<double> (static_cast<int> (index) + lowestRoundedDb);
     previousLevels = { roundingEdges[index], roundingEdges[index + 1] };
     levelIsRising = levelIsRising != turns;
     return true;
