@@ -23,7 +23,7 @@ inline double rectify (double sample, LevelType type) noexcept
 /** The magnitude is the frame without its sign bits, one step where `Frame::abs` takes four. */
 inline Frame rectify (Frame frame, LevelType type) noexcept
 {
-    return type == LevelType::rms ? frame * frame : frame & Frame::vMaskType::expand (~(uint64_t { 1 } << 63));
+    return type == LevelType::rms ? frame * frame : frame & Frame::vMaskType::expand (~(std::uint64_t { 1 } << 63));
 }
 
 /** Turns a smoothed result of `rectify` into a linear level. */
