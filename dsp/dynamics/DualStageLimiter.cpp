@@ -20,17 +20,6 @@ void DualStageLimiter::prepare (const juce::dsp::ProcessSpec& spec) noexcept
     secondStage.prepare (spec);
 }
 
-// Owners send the threshold every block, and its exponential is worth keeping: a stage that processes whole blocks
-// never varies its times, so there is nothing else for a new threshold to put back.
-void DualStageLimiter::setThreshold (double dB) noexcept
-{
-    if (dB == threshold)
-        return;
-
-    threshold = dB;
-    secondStage.setThreshold (dB);
-}
-
 void DualStageLimiter::reset() noexcept
 {
     firstStage.reset();

@@ -19,7 +19,7 @@ public:
     void reset() noexcept;
 
     /** These belong to the second stage, and start at 0 dB and 100 ms. */
-    void setThreshold (double dB) noexcept;
+    void setThreshold (double dB) noexcept { secondStage.setThreshold (dB); }
     void setRelease (double ms) noexcept { secondStage.setRelease (ms); }
 
     void process (juce::AudioBuffer<double>&) noexcept;
@@ -27,7 +27,6 @@ public:
 private:
     // A stage leaves nothing to chance when it processes whole blocks, so any seed will do.
     CompressorStage firstStage { RandomSource { 0 } }, secondStage { RandomSource { 0 } };
-    double threshold = 0.0;
 };
 
 } // namespace q570
