@@ -44,13 +44,26 @@ public:
     template <typename Value>
     Value follow (Value state, Value input) const noexcept
     {
+        return takesHigher() ? follow<true> (state, input) : follow<false> (state, input);
+    }
+
+    /** `follow` for a loop that asks `takesHigher` once, outside itself. */
+    template <bool higher, typename Value>
+    Value follow (Value state, Value input) const noexcept
+    {
         const auto attacked = state * attack.coefficient + input * (1.0 - attack.coefficient);
         const auto released = state * release.coefficient + input * (1.0 - release.coefficient);
 
         // The faster of the two gives the higher value when rising and the lower when falling, so there is no need to
         // ask which way the input goes: a branch that no processor could predict.
-        return takesHigher() ? juce::jmax (attacked, released) : juce::jmin (attacked, released);
+        if constexpr (higher)
+            return juce::jmax (attacked, released);
+        else
+            return juce::jmin (attacked, released);
     }
+
+    /** Whether the attack is the faster, so that `follow` takes the higher of its two values. */
+    bool takesHigher() const noexcept { return attack.coefficient <= release.coefficient; }
 
     /** Two detectors' ballistics side by side in four lanes. See `joinFrames`. */
     template <typename Lanes>
@@ -81,8 +94,6 @@ public:
     };
 
 private:
-    bool takesHigher() const noexcept { return attack.coefficient <= release.coefficient; }
-
     struct Slope
     {
         static constexpr double shortestMs = 0.001;

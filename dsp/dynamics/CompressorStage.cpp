@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
 
 namespace q570
 {
@@ -19,6 +20,7 @@ constexpr float variationSpanDb = 20.0f;
 
 /** The whole decibels whose edges are kept, which are all that a level below -100 dB or a sample up to 1000 gives. */
 constexpr int lowestRoundedDb = -100, highestRoundedDb = 100;
+constexpr auto highestEdgeIndex = static_cast<size_t> (highestRoundedDb - lowestRoundedDb);
 
 /** The linear levels half a decibel either side of each whole decibel, which a level crosses far more often than it
     is worth working out. */
@@ -40,6 +42,25 @@ juce::Range<double> levelsRoundingTo (double roundedDb) noexcept
 
     const auto index = static_cast<size_t> (roundedDb - lowestRoundedDb);
     return { roundingEdges[index], roundingEdges[index + 1] };
+}
+
+/** The whole decibel at `index` is the one that the levels from the edge at `index` up to the next round to. */
+bool isWithinEdgesAt (size_t index, double level) noexcept
+{
+    return roundingEdges[index] <= level && level < roundingEdges[index + 1];
+}
+
+/** A level moves a decibel or two at a time, so stepping from the index of the last one finds its own without a
+    logarithm. The steps stop at either end of the edges, and the level may lie beyond them. */
+size_t stepEdgeIndex (size_t index, double level) noexcept
+{
+    while (level >= roundingEdges[index + 1] && index < highestEdgeIndex)
+        ++index;
+
+    while (level < roundingEdges[index] && index > 0)
+        --index;
+
+    return index;
 }
 } // namespace
 
@@ -144,23 +165,98 @@ double CompressorStage::processSample (int channel, double key, double input) no
     return lastGain * input;
 }
 
+// `varyTimes` for a level that the edges round, at a gain of 1, where the turn, if any, draws nothing. The gate edges
+// are those of a whole decibel, so only a level that rounds to the gate itself needs a logarithm to pass it. It is
+// the idle loop's own, as a call would cost the loop the registers that it keeps.
+[[gnu::always_inline]] inline bool CompressorStage::stepsRoundedLevel (double level) noexcept
+{
+    if (previousLevelDb < lowestRoundedDb || previousLevelDb > highestRoundedDb)
+        return false;
+
+    // Most often one decibel up or down, and that without a branch to guess which. The conversions go by `int`, which
+    // holds every whole decibel of the edges and converts in one step.
+    const auto from = static_cast<size_t> (static_cast<int> (previousLevelDb) - lowestRoundedDb);
+    auto index = from + static_cast<size_t> (level >= roundingEdges[from + 1])
+                 - static_cast<size_t> (level < roundingEdges[from]);
+
+    if (index > highestEdgeIndex || ! isWithinEdgesAt (index, level))
+        index = stepEdgeIndex (from, level);
+
+    if (index == from || ! isWithinEdgesAt (index, level))
+        return false;
+
+    constexpr auto gateIndex = static_cast<size_t> (variationGateDb - lowestRoundedDb);
+    const auto hasTurned = levelIsRising == (index < from);
+
+    if (hasTurned && index == gateIndex)
+        return false;
+
+    const auto turns = hasTurned && index > gateIndex;
+    const auto draws =
+        levelIsRising ? programDependentAttack && ! autoAttack : programDependentRelease && ! autoRelease;
+
+    if (turns && draws)
+        return false;
+
+    previousLevelDb = static_cast<double> (static_cast<int> (index) + lowestRoundedDb);
+    previousLevels = { roundingEdges[index], roundingEdges[index + 1] };
+    levelIsRising = levelIsRising != turns;
+    return true;
+}
+
+size_t CompressorStage::followWhileIdle (int channel, std::span<const double> key) noexcept
+{
+    return levelType == LevelType::rms ? followWhileIdle<LevelType::rms> (channel, key)
+                                       : followWhileIdle<LevelType::peak> (channel, key);
+}
+
+template <LevelType type>
 size_t CompressorStage::followWhileIdle (int channel, std::span<const double> key) noexcept
 {
     auto state = channelOf (detectorState, channel);
     size_t count = 0;
 
-    for (; count < key.size(); ++count)
+    while (count < key.size())
     {
-        const auto next = ballistics.follow (state, rectify (key[count], levelType));
-        const auto level = toLevel (next, levelType);
+        // Copies, which stay in registers for as long as no turn of the level draws a time.
+        const auto detector = ballistics;
+        const auto below = idleBelow;
+        auto levels = previousLevels;
+        auto ceiling = std::min (levels.getEnd(), below);
+        auto next = state, level = 0.0;
 
-        if (level >= idleBelow)
+        const auto followRun = [&] (auto takesHigher)
+        {
+            for (; count < key.size(); ++count)
+            {
+                next = detector.follow<decltype (takesHigher)::value> (state, rectify (key[count], type));
+                level = toLevel (next, type);
+
+                // One question for the usual sample, which stays within its whole decibel and below the work.
+                if (! (levels.getStart() <= level && level < ceiling)) [[unlikely]]
+                {
+                    if (level >= below || ! stepsRoundedLevel (level))
+                        return;
+
+                    levels = previousLevels;
+                    ceiling = std::min (levels.getEnd(), below);
+                }
+
+                state = next;
+            }
+        };
+
+        if (detector.takesHigher())
+            followRun (std::true_type {});
+        else
+            followRun (std::false_type {});
+
+        if (count == key.size() || level >= below)
             break;
 
-        if (! previousLevels.contains (level)) [[unlikely]]
-            varyTimes (roundedDbOf (level), isAboveVariationGate (level), 0.0f);
-
+        varyTimes (roundedDbOf (level), isAboveVariationGate (level), 0.0f);
         state = next;
+        ++count;
     }
 
     setChannel (detectorState, channel, state);
@@ -212,22 +308,14 @@ double CompressorStage::expanderGain (double level, double levelDb) const noexce
     return level < top ? std::pow (level / top, kneeInterpolate (slope)) : 1.0;
 }
 
-// A level moves a decibel or two at a time, so the edges next to the last ones find its own without a logarithm.
 double CompressorStage::roundedDbOf (double level) const noexcept
 {
-    auto roundedDb = previousLevelDb;
-    auto levels = previousLevels;
-
-    if (roundedDb < lowestRoundedDb || roundedDb > highestRoundedDb)
+    if (previousLevelDb < lowestRoundedDb || previousLevelDb > highestRoundedDb)
         return std::round (gainToDb (level));
 
-    while (level >= levels.getEnd() && roundedDb < highestRoundedDb)
-        levels = levelsRoundingTo (++roundedDb);
-
-    while (level < levels.getStart() && roundedDb > lowestRoundedDb)
-        levels = levelsRoundingTo (--roundedDb);
-
-    return levels.contains (level) ? roundedDb : std::round (gainToDb (level));
+    const auto index = stepEdgeIndex (static_cast<size_t> (previousLevelDb - lowestRoundedDb), level);
+    return isWithinEdgesAt (index, level) ? static_cast<double> (index) + lowestRoundedDb
+                                          : std::round (gainToDb (level));
 }
 
 bool CompressorStage::isAboveVariationGate (double level) const noexcept

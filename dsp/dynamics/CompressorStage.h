@@ -71,9 +71,16 @@ public:
     {
         Frame tick (Frame input) noexcept
         {
-            detectorState = ballistics.follow (detectorState, rectify (input, levelType));
-            const auto left = toLevel (channelOf (detectorState, 0), levelType);
-            const auto right = toLevel (channelOf (detectorState, 1), levelType);
+            return levelType == LevelType::rms ? tick<LevelType::rms> (input) : tick<LevelType::peak> (input);
+        }
+
+        /** `tick` for one level type, which asks for it once a frame rather than once for each step and channel. */
+        template <LevelType type>
+        Frame tick (Frame input) noexcept
+        {
+            detectorState = ballistics.follow (detectorState, rectify (input, type));
+            const auto left = toLevel (channelOf (detectorState, 0), type);
+            const auto right = toLevel (channelOf (detectorState, 1), type);
 
             if (std::max (left, right) <= thresholdLinear) [[likely]]
                 return input;
@@ -117,12 +124,16 @@ private:
 
     void updateParameters() noexcept;
 
+    template <LevelType>
+    size_t followWhileIdle (int channel, std::span<const double> key) noexcept;
+
     bool isInKnee (double levelDb) const noexcept;
     float kneeInterpolate (float slope) const noexcept;
     double compressorGain (double level, double levelDb) const noexcept;
     double expanderGain (double level, double levelDb) const noexcept;
 
     double roundedDbOf (double level) const noexcept;
+    bool stepsRoundedLevel (double level) noexcept;
     bool isAboveVariationGate (double level) const noexcept;
     void varyTimes (double roundedDb, bool isAboveGate, float gainDb) noexcept;
 

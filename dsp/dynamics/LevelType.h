@@ -3,6 +3,7 @@
 #include "dsp/util/Frame.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace q570
 {
@@ -19,9 +20,10 @@ inline double rectify (double sample, LevelType type) noexcept
     return type == LevelType::rms ? sample * sample : std::abs (sample);
 }
 
+/** The magnitude is the frame without its sign bits, one step where `Frame::abs` takes four. */
 inline Frame rectify (Frame frame, LevelType type) noexcept
 {
-    return type == LevelType::rms ? frame * frame : Frame::abs (frame);
+    return type == LevelType::rms ? frame * frame : frame & Frame::vMaskType::expand (~(std::uint64_t { 1 } << 63));
 }
 
 /** Turns a smoothed result of `rectify` into a linear level. */

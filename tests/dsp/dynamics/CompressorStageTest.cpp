@@ -1,4 +1,5 @@
 #include "dsp/dynamics/CompressorStage.h"
+#include "dsp/util/Levels.h"
 
 #include "tests/support/realtime/RealtimeCheck.h"
 #include "tests/support/signals/Measurements.h"
@@ -155,6 +156,70 @@ TEST (CompressorStage, TurnsOfTheLevelShortenTheTimesThatAreNotAutomatic)
         EXPECT_NEAR (1.0 - attacks.getMinValue(), 0.8 * attackSpread, 0.2 * attackSpread + 1.0e-4);
         EXPECT_NEAR (1.0 - releases.getMinValue(), 0.8 * releaseSpread, 0.2 * releaseSpread + 1.0e-4);
         EXPECT_LT (std::max (attacks.getMaxValue(), releases.getMaxValue()), 1.0001);
+    }
+}
+
+TEST (CompressorStage, FollowingWhileIdleDrawsAsProcessingDoes)
+{
+    // A key that wanders about the gate of the variation, then sweeps from -80 to -6 dB and back, crosses every whole
+    // decibel between, one channel at a time, through state that both channels share.
+    const struct
+    {
+        LevelType type;
+        bool variesAttack, variesRelease;
+    } cases[] = { { LevelType::peak, true, false },
+                  { LevelType::peak, false, true },
+                  { LevelType::rms, true, true },
+                  { LevelType::rms, false, false } };
+
+    constexpr int blockSize = 200, numBlocks = 60, numSamples = blockSize * numBlocks;
+    const auto noise = whiteNoise (1.0, numSamples, 2);
+    const auto levelDbAt = [] (int sample)
+    {
+        const auto position = 2.0 * sample / numSamples;
+        const auto turn = juce::MathConstants<double>::pi * position;
+        return position < 1.0 ? -62.0 + 4.0 * std::sin (6.0 * turn) : -80.0 + 74.0 * std::sin (turn - 1.0);
+    };
+
+    for (const auto& [type, variesAttack, variesRelease] : cases)
+    {
+        std::array<CompressorStage, 2> stages { makeStage (0.0), makeStage (0.0) };
+
+        for (auto& stage : stages)
+        {
+            stage.setLevelType (type);
+            stage.setAttack (0.5);
+            stage.setRelease (5.0);
+            stage.setProgramDependentAttack (variesAttack);
+            stage.setProgramDependentRelease (variesRelease);
+        }
+
+        auto& processed = stages[0];
+        auto& followed = stages[1];
+
+        for (int block = 0; block < numBlocks; ++block)
+        {
+            for (int channel = 0; channel < 2; ++channel)
+            {
+                std::vector<double> key (blockSize);
+
+                for (size_t i = 0; i < key.size(); ++i)
+                {
+                    const auto sample = block * blockSize + static_cast<int> (i);
+                    key[i] = dbToGain (levelDbAt (sample)) * noise.getSample (channel, sample);
+                    processed.processSample (channel, key[i], 1.0);
+                }
+
+                ASSERT_EQ (followed.followWhileIdle (channel, key), key.size());
+            }
+        }
+
+        // Any difference in the detector, the times drawn or the turns so far shows in the gain of a loud key.
+        for (int i = 0; i < 100; ++i)
+        {
+            const auto key = 4.0 * noise.getSample (0, i);
+            ASSERT_EQ (processed.processSample (0, key, 1.0), followed.processSample (0, key, 1.0)) << i;
+        }
     }
 }
 
