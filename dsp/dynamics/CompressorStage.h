@@ -85,6 +85,7 @@ public:
             if (std::max (left, right) <= thresholdLinear) [[likely]]
                 return input;
 
+            hasActed = true;
             return input * makeFrame (gainAt (left), gainAt (right));
         }
 
@@ -97,6 +98,7 @@ public:
         LevelType levelType;
         double thresholdLinear, thresholdInverse, slope;
         Frame detectorState;
+        bool hasActed; ///< Whether the level went above the threshold, without which every frame passed as it came.
     };
 
     /** Compresses a block by its own level, with a hard knee and without regard to mode, range or programme. */
@@ -105,7 +107,7 @@ public:
     /** For a pass that runs several stages: take the stage, tick it through the block, then give it back. */
     HardKnee takeHardKnee() const noexcept
     {
-        return { ballistics, levelType, thresholdLinear, thresholdInverse, ratioInverse - 1.0, detectorState };
+        return { ballistics, levelType, thresholdLinear, thresholdInverse, ratioInverse - 1.0, detectorState, false };
     }
 
     void giveBack (const HardKnee& stage) noexcept { detectorState = stage.detectorState; }

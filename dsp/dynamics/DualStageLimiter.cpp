@@ -26,12 +26,13 @@ void DualStageLimiter::reset() noexcept
     secondStage.reset();
 }
 
-void DualStageLimiter::process (juce::AudioBuffer<double>& block) noexcept
+bool DualStageLimiter::process (juce::AudioBuffer<double>& block) noexcept
 {
     auto first = firstStage.takeHardKnee(), second = secondStage.takeHardKnee();
     processFrames (block, block, first, second);
     firstStage.giveBack (first);
     secondStage.giveBack (second);
+    return first.hasActed || second.hasActed;
 }
 
 } // namespace q570

@@ -22,7 +22,8 @@ public:
     void setThreshold (double dB) noexcept { secondStage.setThreshold (dB); }
     void setRelease (double ms) noexcept { secondStage.setRelease (ms); }
 
-    void process (juce::AudioBuffer<double>&) noexcept;
+    /** Returns whether it changed the block: false where neither stage reached its threshold. */
+    bool process (juce::AudioBuffer<double>&) noexcept;
 
 private:
     // A stage leaves nothing to chance when it processes whole blocks, so any seed will do.

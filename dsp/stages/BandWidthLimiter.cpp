@@ -28,9 +28,9 @@ void BandWidthLimiter::prepareBWLimiter (const juce::dsp::ProcessSpec& spec)
 
 void BandWidthLimiter::processBWLimiter (juce::AudioBuffer<double>& block) noexcept
 {
+    // A block that the limiter left as it was is reduced by exactly nothing.
     const auto levelBefore = meanRmsDb (block);
-    bwLimiter.process (block);
-    const double reduction = levelBefore - meanRmsDb (block);
+    const double reduction = bwLimiter.process (block) ? levelBefore - meanRmsDb (block) : 0.0;
 
     if (bwLimiterGainReduction.skip (block.getNumSamples()) < reduction)
         bwLimiterGainReduction.setCurrentAndTargetValue (reduction);

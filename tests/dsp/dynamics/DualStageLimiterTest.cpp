@@ -50,17 +50,21 @@ TEST (DualStageLimiter, CatchesTheFirstSampleAndLetsGoAtItsRelease)
     EXPECT_NEAR (levelAfter (limiter, -80.0, 960), -80.0 - 0.999 * (heldDb + 32.0), 0.001);
 }
 
-TEST (DualStageLimiter, IsTransparentBelowBothThresholdsOnceReset)
+TEST (DualStageLimiter, IsTransparentBelowBothThresholdsOnceResetAndSaysSo)
 {
     auto limiter = makeLimiter (0.0);
-    levelAfter (limiter, 20.0, 4800);
+    auto loud = constant (fromDb (20.0), 4800, 2);
+    EXPECT_TRUE (limiter.process (loud));
     limiter.reset();
 
     const auto input = whiteNoise (0.89, 512, 2);
     auto block = input;
-    limiter.process (block);
-
+    EXPECT_FALSE (limiter.process (block));
     EXPECT_EQ (maxDifference (block, input), 0.0);
+
+    // Past the first stage's threshold of -1 dB, though not the second's.
+    auto hot = constant (fromDb (-0.5), 4800, 2);
+    EXPECT_TRUE (limiter.process (hot));
 }
 
 } // namespace q570::test
