@@ -58,18 +58,18 @@ addBlock (juce::AudioBuffer<double>& destination, const juce::AudioBuffer<double
     if (gain == 0.0 || source.hasBeenCleared())
         return;
 
-    for (int channel = 0; channel < destination.getNumChannels(); ++channel)
-    {
-        auto sums = samplesOf (destination, channel);
-        auto terms = samplesOf (source, channel);
-        runExactKernel (
-            [gain] (std::span<double> to, std::span<const double> from)
+    runExactKernel (
+        [&destination, &source, gain]
+        {
+            for (int channel = 0; channel < destination.getNumChannels(); ++channel)
             {
-                for (size_t i = 0; i < to.size(); ++i)
-                    to[i] += from[i] * gain;
-            },
-            sums, terms);
-    }
+                const auto sums = samplesOf (destination, channel);
+                const auto terms = samplesOf (source, channel);
+
+                for (size_t i = 0; i < sums.size(); ++i)
+                    sums[i] += terms[i] * gain;
+            }
+        });
 }
 
 /** Runs one of JUCE's processors over a block. */
@@ -88,23 +88,21 @@ inline void applyGain (juce::AudioBuffer<double>& block, double gain) noexcept
     if (gain == 1.0 || block.hasBeenCleared())
         return;
 
-    for (int channel = 0; channel < block.getNumChannels(); ++channel)
+    if (gain == 0.0)
     {
-        if (gain == 0.0)
-        {
+        for (int channel = 0; channel < block.getNumChannels(); ++channel)
             block.clear (channel, 0, block.getNumSamples());
-            continue;
-        }
 
-        auto samples = samplesOf (block, channel);
-        runExactKernel (
-            [gain] (std::span<double> toScale)
-            {
-                for (auto& sample : toScale)
-                    sample *= gain;
-            },
-            samples);
+        return;
     }
+
+    runExactKernel (
+        [&block, gain]
+        {
+            for (int channel = 0; channel < block.getNumChannels(); ++channel)
+                for (auto& sample : samplesOf (block, channel))
+                    sample *= gain;
+        });
 }
 
 inline void invertPolarity (juce::AudioBuffer<double>& block) noexcept
