@@ -40,30 +40,52 @@ public:
     void setNominalAttack (double ms) noexcept { attack.set (ms, nominalTimeFactor); }
     void setNominalRelease (double ms) noexcept { release.set (ms, nominalTimeFactor); }
 
-    /** The value that follows `state`, one sample on towards `input`, for a number or a `Frame`. */
+    /** All that `follow` reads, which is little for a loop to copy. */
+    struct Coefficients
+    {
+        double attack, release;
+
+        /** The value that follows `state`, one sample on towards `input`, for a number or a `Frame`. */
+        template <typename Value>
+        Value follow (Value state, Value input) const noexcept
+        {
+            return takesHigher() ? follow<true> (state, input) : follow<false> (state, input);
+        }
+
+        /** `follow` for a loop that asks `takesHigher` once, outside itself. */
+        template <bool higher, typename Value>
+        Value follow (Value state, Value input) const noexcept
+        {
+            const auto attacked = state * attack + input * (1.0 - attack);
+            const auto released = state * release + input * (1.0 - release);
+
+            // The faster of the two gives the higher value when rising and the lower when falling, so there is no
+            // need to ask which way the input goes: a branch that no processor could predict.
+            if constexpr (higher)
+                return juce::jmax (attacked, released);
+            else
+                return juce::jmin (attacked, released);
+        }
+
+        /** Whether the attack is the faster, so that `follow` takes the higher of its two values. */
+        bool takesHigher() const noexcept { return attack <= release; }
+    };
+
+    Coefficients getCoefficients() const noexcept { return { attack.coefficient, release.coefficient }; }
+
     template <typename Value>
     Value follow (Value state, Value input) const noexcept
     {
-        return takesHigher() ? follow<true> (state, input) : follow<false> (state, input);
+        return getCoefficients().follow (state, input);
     }
 
-    /** `follow` for a loop that asks `takesHigher` once, outside itself. */
     template <bool higher, typename Value>
     Value follow (Value state, Value input) const noexcept
     {
-        const auto attacked = state * attack.coefficient + input * (1.0 - attack.coefficient);
-        const auto released = state * release.coefficient + input * (1.0 - release.coefficient);
-
-        // The faster of the two gives the higher value when rising and the lower when falling, so there is no need to
-        // ask which way the input goes: a branch that no processor could predict.
-        if constexpr (higher)
-            return juce::jmax (attacked, released);
-        else
-            return juce::jmin (attacked, released);
+        return getCoefficients().follow<higher> (state, input);
     }
 
-    /** Whether the attack is the faster, so that `follow` takes the higher of its two values. */
-    bool takesHigher() const noexcept { return attack.coefficient <= release.coefficient; }
+    bool takesHigher() const noexcept { return getCoefficients().takesHigher(); }
 
     /** Two detectors' ballistics side by side in four lanes. See `joinFrames`. */
     template <typename Lanes>

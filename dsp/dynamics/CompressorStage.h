@@ -94,7 +94,7 @@ public:
             return level > thresholdLinear ? std::pow (level * thresholdInverse, slope) : 1.0;
         }
 
-        Ballistics ballistics;
+        Ballistics::Coefficients ballistics;
         LevelType levelType;
         double thresholdLinear, thresholdInverse, slope;
         Frame detectorState;
@@ -107,7 +107,13 @@ public:
     /** For a pass that runs several stages: take the stage, tick it through the block, then give it back. */
     HardKnee takeHardKnee() const noexcept
     {
-        return { ballistics, levelType, thresholdLinear, thresholdInverse, ratioInverse - 1.0, detectorState, false };
+        return { ballistics.getCoefficients(),
+                 levelType,
+                 thresholdLinear,
+                 thresholdInverse,
+                 ratioInverse - 1.0,
+                 detectorState,
+                 false };
     }
 
     void giveBack (const HardKnee& stage) noexcept { detectorState = stage.detectorState; }
