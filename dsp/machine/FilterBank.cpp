@@ -15,12 +15,12 @@ constexpr std::array<FilterSection::Layout, 4> layouts { {
 } };
 
 /** Both bands are taken before either section acts, so that neither band passes through the other section. */
-void processPair (FilterSection& low, FilterSection& high, juce::AudioBuffer<double>& block) noexcept
+void processPair (FilterSection& low, FilterSection& high, FilterCascade& cascade) noexcept
 {
-    low.takeBandFrom (block);
-    high.takeBandFrom (block);
-    low.process (block);
-    high.process (block);
+    low.takeBandFrom (cascade);
+    high.takeBandFrom (cascade);
+    low.addTo (cascade);
+    high.addTo (cascade);
 }
 
 } // namespace
@@ -57,8 +57,15 @@ void FilterBank::setFilterDrift (float deviation) noexcept
 
 void FilterBank::process (juce::AudioBuffer<double>& main, juce::AudioBuffer<double>& key) noexcept
 {
+    FilterCascade keyCascade (key);
+    process (main, keyCascade);
+}
+
+void FilterBank::process (juce::AudioBuffer<double>& main, FilterCascade& key) noexcept
+{
     auto& [a, b, c, d] = sections;
-    processPair (a, b, main);
+    FilterCascade mainCascade (main);
+    processPair (a, b, mainCascade);
     processPair (c, d, key);
 }
 

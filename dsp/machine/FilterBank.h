@@ -18,6 +18,9 @@ public:
 
     void process (juce::AudioBuffer<double>& main, juce::AudioBuffer<double>& key) noexcept;
 
+    /** `process`, with the key's filters added to a cascade that may already hold some. */
+    void process (juce::AudioBuffer<double>& main, FilterCascade& key) noexcept;
+
 private:
     std::array<FilterSection, 4> sections;
 };

@@ -73,11 +73,11 @@ bool FilterSection::addsBand() const noexcept
            && settings.isOn (layout.amount);
 }
 
-void FilterSection::takeBandFrom (const juce::AudioBuffer<double>& source) noexcept
+void FilterSection::takeBandFrom (FilterCascade& source) noexcept
 {
     if (addsBand())
     {
-        bandPass.process (source, band);
+        bandPass.process (source.flush(), band);
     }
     else
     {
@@ -85,22 +85,21 @@ void FilterSection::takeBandFrom (const juce::AudioBuffer<double>& source) noexc
     }
 }
 
-void FilterSection::process (juce::AudioBuffer<double>& block) noexcept
+void FilterSection::addTo (FilterCascade& cascade) noexcept
 {
     if (! settings.isOn (layout.on))
         return;
 
     if (settings.is (layout.mode, SectionMode::shelf))
     {
-        shelf.process (block);
+        shelf.addTo (cascade);
     }
     else if (addsBand())
     {
-        addBlock (block, band, settings[layout.amount]);
+        addBlock (cascade.flush(), band, settings[layout.amount]);
     }
     else if (settings.is (layout.mode, SectionMode::peakPair))
     {
-        FilterCascade cascade (block);
         wideDip.addTo (cascade);
         narrowPeak.addTo (cascade);
     }

@@ -27,10 +27,11 @@ public:
     /** Lets every frequency, Q and gain glide to `1 + deviation` times its setting. */
     void setFilterDrift (float deviation) noexcept;
 
-    /** Takes the band, if `process` is going to add one. */
-    void takeBandFrom (const juce::AudioBuffer<double>&) noexcept;
+    /** Takes the band from the signal as the cascade has filtered it so far, if `addTo` is going to add one. */
+    void takeBandFrom (FilterCascade&) noexcept;
 
-    void process (juce::AudioBuffer<double>&) noexcept;
+    /** Adds the shelf or the dip and peak to the cascade, or the band to what the cascade has filtered so far. */
+    void addTo (FilterCascade&) noexcept;
 
 private:
     bool addsBand() const noexcept;

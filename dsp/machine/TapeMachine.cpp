@@ -138,8 +138,7 @@ void TapeMachine::processTape (juce::AudioBuffer<double>& main) noexcept
     limitAt (LimiterPosition::key, key);
     midSide.split (main);
     firstDrive.process (main);
-    tone.process (key);
-    filterBank.process (main, key);
+    processFilters (main);
     dynamics.linkKeyChannels (key);
     dynamics.processDynamics (key, main);
     saturation.process (main);
@@ -147,6 +146,14 @@ void TapeMachine::processTape (juce::AudioBuffer<double>& main) noexcept
     limitAt (LimiterPosition::afterSaturation, main);
     secondDrive.process (main);
     midSide.rejoin (main);
+}
+
+// The key's tone filter and its sections run in one pass where nothing stands between them.
+void TapeMachine::processFilters (juce::AudioBuffer<double>& main) noexcept
+{
+    FilterCascade keyFilters (key);
+    tone.addTo (keyFilters);
+    filterBank.process (main, keyFilters);
 }
 
 void TapeMachine::blend (juce::AudioBuffer<double>& main) noexcept

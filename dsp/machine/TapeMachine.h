@@ -47,6 +47,7 @@ public:
 private:
     void takeInput (juce::AudioBuffer<double>& main) noexcept;
     void processTape (juce::AudioBuffer<double>& main) noexcept;
+    void processFilters (juce::AudioBuffer<double>& main) noexcept;
     void blend (juce::AudioBuffer<double>& main) noexcept;
     void finishOutput (juce::AudioBuffer<double>& main) noexcept;
 

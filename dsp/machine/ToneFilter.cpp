@@ -39,17 +39,23 @@ void ToneFilter::settingChanged (Setting setting) noexcept
 
 void ToneFilter::process (juce::AudioBuffer<double>& block) noexcept
 {
+    FilterCascade cascade (block);
+    addTo (cascade);
+}
+
+void ToneFilter::addTo (FilterCascade& cascade) noexcept
+{
     if (settings[Setting::toneCutoff] < lowestCutoffHz)
         return;
 
     if (settings.isOn (Setting::stateVariableTone))
     {
-        juce::dsp::AudioBlock<double> samples { block };
+        juce::dsp::AudioBlock<double> samples { cascade.flush() };
         stateVariable.process (juce::dsp::ProcessContextReplacing<double> { samples });
     }
     else
     {
-        biquad.process (block);
+        biquad.addTo (cascade);
     }
 }
 

@@ -19,6 +19,9 @@ public:
 
     void process (juce::AudioBuffer<double>&) noexcept;
 
+    /** `process`, as one of several filters in series. */
+    void addTo (FilterCascade&) noexcept;
+
 private:
     const MachineSettings& settings;
     double sampleRate = 44100.0;
