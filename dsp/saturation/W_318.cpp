@@ -132,16 +132,23 @@ void W_318::processChunk (std::span<double> samples, int channel) noexcept
 
 bool W_318::canRunSideBySide (const Lanes& lanes) noexcept
 {
+#if defined(__GNUC__)
     const auto firstCurve = lanes.saturators.front()->curve;
     const auto isSteady = [&] (const W_318* saturator)
     { return ! saturator->bypassed && ! saturator->levelRamp.isSmoothing() && saturator->curve == firstCurve; };
 
     return std::ranges::all_of (lanes.saturators, isSteady)
            && std::ranges::all_of (lanes.channels, [] (int channel) { return channel >= 0 && channel < maxChannels; });
+#else
+    // The side-by-side pass keeps its DC filters in one of GCC's vectors, as the bands' joint pass keeps its lanes.
+    juce::ignoreUnused (lanes);
+    return false;
+#endif
 }
 
 void W_318::processSideBySide (std::span<double> frames, std::span<const Lanes> series) noexcept
 {
+#if defined(__GNUC__)
     runExactKernel (
         [&]
         {
@@ -177,6 +184,9 @@ void W_318::processSideBySide (std::span<double> frames, std::span<const Lanes> 
                     frames[i] += (folds ? sineFoldTrim : softClipTrim) * shaped[i] - driven[i];
             }
         });
+#else
+    juce::ignoreUnused (frames, series);
+#endif
 }
 
 void W_318::tuneDcFilters (float cutoffHz) noexcept
