@@ -34,20 +34,19 @@ const auto roundingEdges = []
     return edges;
 }();
 
+/** The linear levels that round to the whole decibel at `index` of the edges: from its edge up to the next. */
+juce::Range<double> edgesAt (size_t index) noexcept
+{
+    return { roundingEdges[index], roundingEdges[index + 1] };
+}
+
 /** The linear levels that round to a whole number of decibels. */
 juce::Range<double> levelsRoundingTo (double roundedDb) noexcept
 {
     if (roundedDb < lowestRoundedDb || roundedDb > highestRoundedDb)
         return { dbToGain (roundedDb - 0.5), dbToGain (roundedDb + 0.5) };
 
-    const auto index = static_cast<size_t> (roundedDb - lowestRoundedDb);
-    return { roundingEdges[index], roundingEdges[index + 1] };
-}
-
-/** The whole decibel at `index` is the one that the levels from the edge at `index` up to the next round to. */
-bool isWithinEdgesAt (size_t index, double level) noexcept
-{
-    return roundingEdges[index] <= level && level < roundingEdges[index + 1];
+    return edgesAt (static_cast<size_t> (roundedDb - lowestRoundedDb));
 }
 
 /** A level moves a decibel or two at a time, so stepping from the index of the last one finds its own without a
@@ -179,10 +178,10 @@ double CompressorStage::processSample (int channel, double key, double input) no
     auto index = from + static_cast<size_t> (level >= roundingEdges[from + 1])
                  - static_cast<size_t> (level < roundingEdges[from]);
 
-    if (index > highestEdgeIndex || ! isWithinEdgesAt (index, level))
+    if (index > highestEdgeIndex || ! edgesAt (index).contains (level))
         index = stepEdgeIndex (from, level);
 
-    if (index == from || ! isWithinEdgesAt (index, level))
+    if (index == from || ! edgesAt (index).contains (level))
         return false;
 
     constexpr auto gateIndex = static_cast<size_t> (variationGateDb - lowestRoundedDb);
@@ -199,7 +198,7 @@ double CompressorStage::processSample (int channel, double key, double input) no
         return false;
 
     previousLevelDb = static_cast<double> (static_cast<int> (index) + lowestRoundedDb);
-    previousLevels = { roundingEdges[index], roundingEdges[index + 1] };
+    previousLevels = edgesAt (index);
     levelIsRising = levelIsRising != turns;
     return true;
 }
@@ -314,8 +313,8 @@ double CompressorStage::roundedDbOf (double level) const noexcept
         return std::round (gainToDb (level));
 
     const auto index = stepEdgeIndex (static_cast<size_t> (previousLevelDb - lowestRoundedDb), level);
-    return isWithinEdgesAt (index, level) ? static_cast<double> (index) + lowestRoundedDb
-                                          : std::round (gainToDb (level));
+    return edgesAt (index).contains (level) ? static_cast<double> (index) + lowestRoundedDb
+                                            : std::round (gainToDb (level));
 }
 
 bool CompressorStage::isAboveVariationGate (double level) const noexcept

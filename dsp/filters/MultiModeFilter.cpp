@@ -21,11 +21,6 @@ constexpr double maxFrequencyRatio = 0.476;
 // The peak design divides by the root of its gain.
 constexpr double minPeakGain = 1.0e-5;
 
-float rightOrLeft (float left, float right) noexcept
-{
-    return right > 0.0f ? right : left;
-}
-
 void designBandPair (MultiTopologyBiquad& biquad, double frequency, double q, double gain) noexcept
 {
     biquad.setBand ({ .frequencyHz = std::clamp (frequency, biquad.getMinFrequency(), biquad.getMaxFrequency()),
@@ -188,24 +183,28 @@ bool MultiModeFilter::isFlat() const noexcept
     return hasGain && sides[0].gain.effective == 1.0f && sides[1].gain.effective == 1.0f;
 }
 
-void MultiModeFilter::retarget (Setting Side::*setting, float left, float right) noexcept
+template <typename Value>
+void MultiModeFilter::retargetRamps (Setting Side::*setting,
+                                     LinearRamp<Value> Setting::*ramp,
+                                     float left,
+                                     float right) noexcept
 {
     catchUp();
-    auto &leftSetting = sides[0].*setting, &rightSetting = sides[1].*setting;
-    leftSetting.value.setTargetValue (left);
-    rightSetting.value.setTargetValue (rightOrLeft (left, right));
-    gliding |= leftSetting.value.isSmoothing() || rightSetting.value.isSmoothing();
-    updateSidesAgree (rightOrLeft (left, right) == left);
+    const auto rightTarget = rightOrLeft (left, right);
+    auto &leftRamp = (sides[0].*setting).*ramp, &rightRamp = (sides[1].*setting).*ramp;
+    leftRamp.setTargetValue (left);
+    rightRamp.setTargetValue (rightTarget);
+    gliding |= leftRamp.isSmoothing() || rightRamp.isSmoothing();
+    updateSidesAgree (rightTarget == left);
 }
+
+// The setters in the header retarget the values.
+template void
+MultiModeFilter::retargetRamps<float> (Setting Side::*, LinearRamp<float> Setting::*, float, float) noexcept;
 
 void MultiModeFilter::setDriftTargets (Setting Side::*setting, float left, float right) noexcept
 {
-    catchUp();
-    auto &leftSetting = sides[0].*setting, &rightSetting = sides[1].*setting;
-    leftSetting.drift.setTargetValue (left);
-    rightSetting.drift.setTargetValue (rightOrLeft (left, right));
-    gliding |= leftSetting.drift.isSmoothing() || rightSetting.drift.isSmoothing();
-    updateSidesAgree (rightOrLeft (left, right) == left);
+    retargetRamps (setting, &Setting::drift, left, right);
 
     if (! useCurrentDrift)
         updateEffectiveValues();

@@ -137,16 +137,21 @@ private:
 
     static constexpr float fallbackFrequencyHz = 5.0f;
 
+    static float rightOrLeft (float left, float right) noexcept { return right > 0.0f ? right : left; }
+
     // A target that is already set starts no glide, so the owners that send their settings every block cost next to
     // nothing while those settings stand.
     void setTargets (Setting Side::*setting, float left, float right) noexcept
     {
         if ((sides[0].*setting).value.getTargetValue() != left
-            || (sides[1].*setting).value.getTargetValue() != (right > 0.0f ? right : left))
-            retarget (setting, left, right);
+            || (sides[1].*setting).value.getTargetValue() != rightOrLeft (left, right))
+            retargetRamps (setting, &Setting::value, left, right);
     }
 
-    void retarget (Setting Side::*, float left, float right) noexcept;
+    /** Gives both sides' `ramp` of `setting` their targets, after any skipped blocks' steps. */
+    template <typename Value>
+    void retargetRamps (Setting Side::*setting, LinearRamp<Value> Setting::*ramp, float left, float right) noexcept;
+
     void setDriftTargets (Setting Side::*, float left, float right) noexcept;
     void updateSidesAgree (bool targetsAgree) noexcept;
     void checkSidesAgree() noexcept;

@@ -15,7 +15,7 @@ void GainRamp::setImmediate (float gain) noexcept
 
 void GainRamp::process (juce::AudioBuffer<double>& block) noexcept
 {
-    if (reached == target)
+    if (isSteady())
         applyGain (block, target);
     else
         block.applyGainRamp (0, block.getNumSamples(), reached, target);
