@@ -15,6 +15,13 @@ constexpr auto meanSquareOffset = 1.0e-10f, dbPerDoubling = 3.01029996f;
 
 // Wider than the error of `fastLog2`, so that no mean square below the knee's start is taken to lie above it.
 constexpr auto logMargin = 1.0e-4f;
+
+/** How far a level lies past the knee's start, less what the knee's curve takes back, in the units of its arguments. */
+float bentOver (float pastKneeStart, float kneeWidth, float curvature) noexcept
+{
+    const auto past = std::max (pastKneeStart, 0.0f), inKnee = std::min (past, kneeWidth);
+    return past + inKnee * (inKnee * curvature - 1.0f);
+}
 } // namespace
 
 void LevelCompressor::setThreshold (double dB) noexcept
@@ -32,7 +39,7 @@ void LevelCompressor::setKnee (double widthDb) noexcept
 
 void LevelCompressor::updateKneeStart() noexcept
 {
-    quietBelow = std::exp2 ((threshold - knee / 2.0f) / dbPerDoubling - logMargin) - meanSquareOffset;
+    quietBelow = std::exp2 (kneeStartDb() / dbPerDoubling - logMargin) - meanSquareOffset;
 }
 
 double LevelCompressor::computeGain (double key) noexcept
@@ -52,23 +59,28 @@ float LevelCompressor::sumGainChanges (std::span<const double> meanSquares, doub
     if (loudest < quietBelow)
         return 0.0f;
 
-    return runExactKernel (
-        [&]
-        {
-            return sumOf (meanSquares,
-                          [&] (double meanSquare) {
-                              return gainChangeAt (dbPerDoubling
-                                                   * fastLog2 (static_cast<float> (meanSquare) + meanSquareOffset));
-                          });
-        });
+    // The curve is followed in doublings of the mean square, which saves scaling each logarithm to decibels; its
+    // slope, which is the same for every sample, scales the sum.
+    const auto kneeStart = kneeStartDb() / dbPerDoubling, kneeWidth = knee / dbPerDoubling;
+    const auto curvature = kneeCurvature * dbPerDoubling;
+
+    // Nothing downstream decides on the exact bits of this sum, so the fused form may round it its own way.
+    return slope * dbPerDoubling
+           * runKernel (
+               [&]
+               {
+                   return sumOf (meanSquares,
+                                 [&] (double meanSquare)
+                                 {
+                                     const auto level = fastLog2 (static_cast<float> (meanSquare) + meanSquareOffset);
+                                     return bentOver (level - kneeStart, kneeWidth, curvature);
+                                 });
+               });
 }
 
 float LevelCompressor::gainChangeAt (float levelDb) const noexcept
 {
-    const auto pastKneeStart = std::max (levelDb - (threshold - knee / 2.0f), 0.0f);
-    const auto inKnee = std::min (pastKneeStart, knee);
-
-    return slope * (inKnee * inKnee * kneeCurvature + (pastKneeStart - inKnee));
+    return slope * bentOver (levelDb - kneeStartDb(), knee, kneeCurvature);
 }
 
 } // namespace q570

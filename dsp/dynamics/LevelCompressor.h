@@ -41,6 +41,7 @@ public:
 
 private:
     float gainChangeAt (float levelDb) const noexcept;
+    float kneeStartDb() const noexcept { return threshold - knee / 2.0f; }
     void updateKneeStart() noexcept;
 
     EnvelopeFollower detector;

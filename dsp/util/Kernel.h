@@ -42,8 +42,9 @@ template <typename Kernel, typename... Arguments>
 #endif
 } // namespace detail
 
-/** Runs a tight loop in double precision, `kernel (arguments...)`, in its fastest form. The fused steps round less
-    often than the baseline does, so the forms agree only to within the rounding of a double.
+/** Runs a tight loop, `kernel (arguments...)`, in its fastest form. The fused steps round less often than the
+    baseline does, so the forms agree only to within a rounding: for a loop in double precision, or one in single
+    precision whose result is no more than a level.
 */
 template <typename Kernel, typename... Arguments>
 auto runKernel (Kernel&& kernel, Arguments&... arguments) noexcept
