@@ -114,20 +114,20 @@ void SubProcessor::addTo (FilterCascade& cascade, const juce::AudioBuffer<double
 
 void SubProcessor::runSideChains (std::span<SubProcessor> bands, const juce::AudioBuffer<double>& key) noexcept
 {
-    const auto leftIn = samplesOf (key, 0), rightIn = samplesOf (key, rightChannelOf (key));
-
 #if defined(__GNUC__)
-    // Two bands go through in each pass, one in lanes 0 and 1, the other in 2 and 3, and a band left over goes beside
-    // a copy of itself. One call covers all the passes.
+    const auto leftIn = samplesOf (key, 0), rightIn = samplesOf (key, rightChannelOf (key));
+    const auto pairs = bands.first (bands.size() - bands.size() % 2);
+
+    // Two bands go through in each pass, one in lanes 0 and 1, the other in 2 and 3. One call covers all the passes.
     runKernel (
         [&]
         {
             using Lanes = double __attribute__ ((vector_size (32)));
 
-            for (size_t first = 0; first < bands.size(); first += 2)
+            for (size_t first = 0; first < pairs.size(); first += 2)
             {
-                auto& one = bands[first];
-                auto& other = bands[std::min (first + 1, bands.size() - 1)];
+                auto& one = pairs[first];
+                auto& other = pairs[first + 1];
                 StereoBiquad::Pair<Lanes> lowPass (*one.blockLowPass, *other.blockLowPass);
                 StereoBiquad::Pair<Lanes> highPass (*one.blockHighPass, *other.blockHighPass);
                 EnvelopeFollower::Pair<Lanes> detector (one.compressor.getDetector(), other.compressor.getDetector());
@@ -165,17 +165,34 @@ void SubProcessor::runSideChains (std::span<SubProcessor> bands, const juce::Aud
                 detector.storeState (one.compressor.getDetector(), other.compressor.getDetector());
             }
         });
+
+    // A band left over takes a pass of its own in two lanes, which costs half of one in four.
+    for (auto& band : bands.subspan (pairs.size()))
+        band.runSideChain (key);
 #else
     for (auto& band : bands)
-    {
-        processFrames (key, band.meanSquares, *band.blockLowPass, *band.blockHighPass, band.compressor.getDetector());
-
-        // Mean squares are never negative.
-        for (int channel = 0; channel < key.getNumChannels(); ++channel)
-            band.loudestMeanSquares[static_cast<size_t> (channel)] =
-                band.meanSquares.getMagnitude (channel, 0, key.getNumSamples());
-    }
+        band.runSideChain (key);
 #endif
+}
+
+void SubProcessor::runSideChain (const juce::AudioBuffer<double>& key) noexcept
+{
+    // Mean squares are never negative, so the loudest of them is the highest.
+    struct Highest
+    {
+        Frame tick (Frame frame) noexcept
+        {
+            highest = Frame::max (highest, frame);
+            return frame;
+        }
+
+        Frame highest = Frame::expand (0.0);
+    } loudest;
+
+    processFrames (key, meanSquares, *blockLowPass, *blockHighPass, compressor.getDetector(), loudest);
+
+    for (int channel = 0; channel < maxChannels; ++channel)
+        loudestMeanSquares[static_cast<size_t> (channel)] = channelOf (loudest.highest, channel);
 }
 
 void SubProcessor::averageGainChanges (const juce::AudioBuffer<double>& key) noexcept

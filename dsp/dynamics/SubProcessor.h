@@ -58,6 +58,7 @@ public:
 
 private:
     static void runSideChains (std::span<SubProcessor> bands, const juce::AudioBuffer<double>& key) noexcept;
+    void runSideChain (const juce::AudioBuffer<double>& key) noexcept;
     void averageGainChanges (const juce::AudioBuffer<double>& key) noexcept;
     void updateGainMeter (const juce::AudioBuffer<double>& main) noexcept;
     float dynamicGain (size_t channel) noexcept;
