@@ -16,6 +16,9 @@ constexpr auto meanSquareOffset = 1.0e-10f, dbPerDoubling = 3.01029996f;
 // Wider than the error of `fastLog2`, so that no mean square below the knee's start is taken to lie above it.
 constexpr auto logMargin = 1.0e-4f;
 
+// The most that `sumOfLog2s` takes, less the offset.
+constexpr auto loudestForProducts = 0x1p60 - meanSquareOffset;
+
 /** How far a level lies past the knee's start, less what the knee's curve takes back, in the units of its arguments. */
 float bentOver (float pastKneeStart, float kneeWidth, float curvature) noexcept
 {
@@ -24,22 +27,40 @@ float bentOver (float pastKneeStart, float kneeWidth, float curvature) noexcept
 }
 } // namespace
 
+// Owners send their settings again every block, most often unchanged, and then the edges of the knee are kept.
+
+LevelCompressor::LevelCompressor() noexcept
+{
+    updateKneeEdges();
+}
+
 void LevelCompressor::setThreshold (double dB) noexcept
 {
-    threshold = static_cast<float> (dB);
-    updateKneeStart();
+    const auto newThreshold = static_cast<float> (dB);
+
+    if (newThreshold != threshold)
+    {
+        threshold = newThreshold;
+        updateKneeEdges();
+    }
 }
 
 void LevelCompressor::setKnee (double widthDb) noexcept
 {
-    knee = std::max (static_cast<float> (widthDb), 0.0f);
-    kneeCurvature = knee > 0.0f ? 0.5f / knee : 0.0f;
-    updateKneeStart();
+    const auto newKnee = std::max (static_cast<float> (widthDb), 0.0f);
+
+    if (newKnee != knee)
+    {
+        knee = newKnee;
+        kneeCurvature = knee > 0.0f ? 0.5f / knee : 0.0f;
+        updateKneeEdges();
+    }
 }
 
-void LevelCompressor::updateKneeStart() noexcept
+void LevelCompressor::updateKneeEdges() noexcept
 {
     quietBelow = std::exp2 (kneeStartDb() / dbPerDoubling - logMargin) - meanSquareOffset;
+    linearFrom = std::exp2 ((threshold + knee / 2.0f) / dbPerDoubling) - meanSquareOffset;
 }
 
 double LevelCompressor::computeGain (double key) noexcept
@@ -50,32 +71,45 @@ double LevelCompressor::computeGain (double key) noexcept
 
 float LevelCompressor::sumGainChanges (std::span<const double> meanSquares) const noexcept
 {
-    return meanSquares.empty() ? 0.0f : sumGainChanges (meanSquares, std::ranges::max (meanSquares));
+    if (meanSquares.empty())
+        return 0.0f;
+
+    const auto [quietest, loudest] = std::ranges::minmax (meanSquares);
+    return sumGainChanges (meanSquares, { quietest, loudest });
 }
 
-float LevelCompressor::sumGainChanges (std::span<const double> meanSquares, double loudest) const noexcept
+float LevelCompressor::sumGainChanges (std::span<const double> meanSquares, Range range) const noexcept
 {
+    const auto [quietest, loudest] = range;
+
     // A band often stays below its knee for a whole block, and then none of its logarithms is needed.
     if (loudest < quietBelow)
         return 0.0f;
 
-    // The curve is followed in doublings of the mean square, which saves scaling each logarithm to decibels; its
-    // slope, which is the same for every sample, scales the sum.
-    const auto kneeStart = kneeStartDb() / dbPerDoubling, kneeWidth = knee / dbPerDoubling;
-    const auto curvature = kneeCurvature * dbPerDoubling;
-
     // Nothing downstream decides on the exact bits of this sum, so the fused form may round it its own way.
-    return slope * dbPerDoubling
-           * runKernel (
-               [&]
-               {
-                   return sumOf (meanSquares,
-                                 [&] (double meanSquare)
-                                 {
-                                     const auto level = fastLog2 (static_cast<float> (meanSquare) + meanSquareOffset);
-                                     return bentOver (level - kneeStart, kneeWidth, curvature);
-                                 });
-               });
+    return runKernel (
+        [&]
+        {
+            // Past the knee every sample's gain change is the slope times its level less the threshold, so a block
+            // that lies wholly there needs only the sum of its levels, and one logarithm of their product gives it.
+            if (quietest >= linearFrom && loudest <= loudestForProducts)
+                return static_cast<float> (slope
+                                           * (dbPerDoubling * sumOfLog2s (meanSquares, meanSquareOffset)
+                                              - static_cast<double> (meanSquares.size()) * threshold));
+
+            // Elsewhere the curve is followed in doublings of the mean square, which saves scaling each logarithm
+            // to decibels; its slope, the same for every sample, scales the sum.
+            const auto kneeStart = kneeStartDb() / dbPerDoubling, kneeWidth = knee / dbPerDoubling;
+            const auto curvature = kneeCurvature * dbPerDoubling;
+
+            return slope * dbPerDoubling
+                   * sumOf (meanSquares,
+                            [&] (double meanSquare)
+                            {
+                                const auto level = fastLog2 (static_cast<float> (meanSquare) + meanSquareOffset);
+                                return bentOver (level - kneeStart, kneeWidth, curvature);
+                            });
+        });
 }
 
 float LevelCompressor::gainChangeAt (float levelDb) const noexcept

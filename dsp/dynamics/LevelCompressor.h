@@ -14,6 +14,8 @@ namespace q570
 class LevelCompressor
 {
 public:
+    LevelCompressor() noexcept;
+
     void prepare (const juce::dsp::ProcessSpec& spec) noexcept { detector.prepare (spec); }
 
     void setThreshold (double dB) noexcept;
@@ -36,18 +38,25 @@ public:
     /** The gain changes in dB that these mean squares call for, added up. */
     float sumGainChanges (std::span<const double> meanSquares) const noexcept;
 
-    /** `sumGainChanges`, where `loudest` is already known to be the highest of the mean squares. */
-    float sumGainChanges (std::span<const double> meanSquares, double loudest) const noexcept;
+    /** The lowest and the highest of some mean squares. */
+    struct Range
+    {
+        double quietest = 0.0, loudest = 0.0;
+    };
+
+    /** `sumGainChanges`, where the range of the mean squares is already known. */
+    float sumGainChanges (std::span<const double> meanSquares, Range) const noexcept;
 
 private:
     float gainChangeAt (float levelDb) const noexcept;
     float kneeStartDb() const noexcept { return threshold - knee / 2.0f; }
-    void updateKneeStart() noexcept;
+    void updateKneeEdges() noexcept;
 
     EnvelopeFollower detector;
     float threshold = 0.0f, slope = 0.0f, knee = 0.0f, kneeCurvature = 0.0f;
     float lastGainChange = 0.0f;
     double quietBelow = 0.0; ///< A mean square that calls for no gain change, whatever the error of the logarithm.
+    double linearFrom = 0.0; ///< The mean square at the knee's end, from which the gain change grows with the level.
 };
 
 } // namespace q570

@@ -1,6 +1,7 @@
 #include "dsp/dynamics/SubProcessor.h"
 
 #include "dsp/util/Levels.h"
+#include "dsp/util/Loops.h"
 
 namespace q570
 {
@@ -56,7 +57,7 @@ void SubProcessor::setParameter (Setting setting, float value) noexcept
 
         case Setting::gain:
             staticGainDb = value;
-            bandFilter.setGain (dbToGain (value));
+            bandFilter.setGain (staticGain (value));
             break;
     }
 }
@@ -137,7 +138,8 @@ void SubProcessor::runSideChains (std::span<SubProcessor> bands, const juce::Aud
                 const auto otherLeft = samplesOf (other.meanSquares, 0);
                 const auto otherRight = samplesOf (other.meanSquares, rightChannelOf (other.meanSquares));
 
-                Lanes loudest {};
+                constexpr auto infinity = std::numeric_limits<double>::infinity();
+                Lanes loudest {}, quietest { infinity, infinity, infinity, infinity };
 
                 for (size_t i = 0; i < leftIn.size(); ++i)
                 {
@@ -146,6 +148,7 @@ void SubProcessor::runSideChains (std::span<SubProcessor> bands, const juce::Aud
                     highPass.tick (frames);
                     detector.tick (frames);
                     loudest = loudest < frames ? frames : loudest;
+                    quietest = frames < quietest ? frames : quietest;
 
                     // Mono goes down both lanes of a band, and the left one is kept.
                     oneRight[i] = frames[1];
@@ -156,8 +159,9 @@ void SubProcessor::runSideChains (std::span<SubProcessor> bands, const juce::Aud
 
                 for (int channel = 0; channel < maxChannels; ++channel)
                 {
-                    one.loudestMeanSquares[static_cast<size_t> (channel)] = loudest[channel];
-                    other.loudestMeanSquares[static_cast<size_t> (channel)] = loudest[maxChannels + channel];
+                    const auto index = static_cast<size_t> (channel);
+                    one.meanSquareRanges[index] = { quietest[channel], loudest[channel] };
+                    other.meanSquareRanges[index] = { quietest[maxChannels + channel], loudest[maxChannels + channel] };
                 }
 
                 lowPass.storeState (*one.blockLowPass, *other.blockLowPass);
@@ -177,22 +181,24 @@ void SubProcessor::runSideChains (std::span<SubProcessor> bands, const juce::Aud
 
 void SubProcessor::runSideChain (const juce::AudioBuffer<double>& key) noexcept
 {
-    // Mean squares are never negative, so the loudest of them is the highest.
-    struct Highest
+    // Mean squares are never negative, so the highest starts from 0.
+    struct Extremes
     {
         Frame tick (Frame frame) noexcept
         {
+            lowest = Frame::min (lowest, frame);
             highest = Frame::max (highest, frame);
             return frame;
         }
 
-        Frame highest = Frame::expand (0.0);
-    } loudest;
+        Frame lowest = Frame::expand (std::numeric_limits<double>::infinity()), highest = Frame::expand (0.0);
+    } extremes;
 
-    processFrames (key, meanSquares, *blockLowPass, *blockHighPass, compressor.getDetector(), loudest);
+    processFrames (key, meanSquares, *blockLowPass, *blockHighPass, compressor.getDetector(), extremes);
 
     for (int channel = 0; channel < maxChannels; ++channel)
-        loudestMeanSquares[static_cast<size_t> (channel)] = channelOf (loudest.highest, channel);
+        meanSquareRanges[static_cast<size_t> (channel)] = { channelOf (extremes.lowest, channel),
+                                                            channelOf (extremes.highest, channel) };
 }
 
 void SubProcessor::averageGainChanges (const juce::AudioBuffer<double>& key) noexcept
@@ -202,7 +208,7 @@ void SubProcessor::averageGainChanges (const juce::AudioBuffer<double>& key) noe
         const auto index = static_cast<size_t> (channel);
         auto& average = averageGainChange[index];
         const auto sum = channel < key.getNumChannels()
-                             ? compressor.sumGainChanges (samplesOf (meanSquares, channel), loudestMeanSquares[index])
+                             ? compressor.sumGainChanges (samplesOf (meanSquares, channel), meanSquareRanges[index])
                              : 0.0f;
 
         // The last block's average weighs as one more sample.
@@ -213,8 +219,7 @@ void SubProcessor::averageGainChanges (const juce::AudioBuffer<double>& key) noe
 void SubProcessor::updateGainMeter (const juce::AudioBuffer<double>& main) noexcept
 {
     const auto numSamples = main.getNumSamples();
-    const auto isZero = [] (double sample) { return sample == 0.0; };
-    const auto rightIsSilent = main.getNumChannels() > 1 && std::ranges::all_of (samplesOf (main, 1), isZero);
+    const auto rightIsSilent = main.getNumChannels() > 1 && isSilent (samplesOf (main, 1));
     const auto leftDb = metredGainsDb[0](bandFilter.getGain (0));
 
     bandGainMeter.push (rightIsSilent ? (leftDb + metredGainsDb[1](bandFilter.getGain (1))) / 2.0f : leftDb,

@@ -69,13 +69,14 @@ private:
     StereoBiquad *blockLowPass = nullptr, *blockHighPass = nullptr; // The side chain's sections for this block.
     StereoBiquad soloLowPass, soloHighPass;                         // As they stood before the detector's pass.
     juce::AudioBuffer<double> meanSquares;
-    std::array<double, maxChannels> loudestMeanSquares {}; // This block's highest, channel by channel.
+    std::array<LevelCompressor::Range, maxChannels> meanSquareRanges {}; // This block's, channel by channel.
 
     LevelCompressor compressor;
     std::array<double, maxChannels> averageGainChange {};
     PeakHolder bandGainMeter;
 
-    // A band below its knee keeps its gain, block after block.
+    // The voicing sends the static gain again every block, and a band below its knee keeps its gain.
+    KeptConversion<dbToGain<float>, float> staticGain;
     std::array<KeptConversion<dbToGain<double>, double>, maxChannels> dynamicGains;
     std::array<KeptConversion<meterDb, float>, maxChannels> metredGainsDb;
 

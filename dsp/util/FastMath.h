@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <numbers>
+#include <span>
 
 namespace q570
 {
@@ -45,6 +48,49 @@ constexpr float fastLog2 (float x) noexcept
                         + m2 * ((0.4793477447f - 0.3674904669f * m) + m2 * (0.3221578990f - 0.2065934193f * m));
 
     return static_cast<float> (exponent) + m * series;
+}
+
+/** The sum of log2 (value + offset) over `values`, within 5e-6 however many they are, for values that with the offset
+    lie between 2^-60 and 2^60. It multiplies them in eight lanes, no more than sixteen to a product so that none
+    leaves a double's range, gathers the products as one exponent and one significand, and takes a single logarithm.
+ */
+inline double sumOfLog2s (std::span<const double> values, double offset) noexcept
+{
+    constexpr std::size_t lanes = 8, rowsToAProduct = 16;
+    constexpr std::uint64_t significandBits = (std::uint64_t { 1 } << 52) - 1,
+                            bitsOfOne = std::bit_cast<std::uint64_t> (1.0);
+
+    std::int64_t exponent = 0;
+    double significand = 1.0; // Between 1 and 2 once a product is gathered, so that multiplying by it cannot overflow.
+
+    while (! values.empty())
+    {
+        std::array<double, lanes> products;
+        products.fill (1.0);
+
+        const auto rows = std::min (values.size() / lanes, rowsToAProduct);
+
+        for (std::size_t row = 0; row < rows; ++row)
+            for (std::size_t lane = 0; lane < lanes; ++lane)
+                products[lane] *= values[row * lanes + lane] + offset;
+
+        // Fewer than eight are left after the last full row, and each goes into a lane of its own.
+        const auto taken = rows < rowsToAProduct ? values.size() : rows * lanes;
+
+        for (auto i = rows * lanes; i < taken; ++i)
+            products[i - rows * lanes] *= values[i] + offset;
+
+        for (const auto product : products)
+        {
+            const auto bits = std::bit_cast<std::uint64_t> (product * significand);
+            exponent += static_cast<std::int64_t> (bits >> 52) - 1023;
+            significand = std::bit_cast<double> ((bits & significandBits) | bitsOfOne);
+        }
+
+        values = values.subspan (taken);
+    }
+
+    return static_cast<double> (exponent) + fastLog2 (static_cast<float> (significand));
 }
 
 } // namespace q570

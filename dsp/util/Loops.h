@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <numeric>
 #include <span>
 
@@ -40,6 +42,26 @@ auto sumOf (std::span<const double> values, Term term) noexcept
         sums.front() += term (value);
 
     return std::accumulate (sums.begin(), sums.end(), Sum {});
+}
+
+/** Whether every one of `values` is 0. A silent block is read to its end, in a loop that vectorises; most others show
+    themselves at their first value. */
+inline bool isSilent (std::span<const double> values) noexcept
+{
+    if (! values.empty() && values.front() != 0.0)
+        return false;
+
+    // A value is 0 when all its bits but the sign's are.
+    std::array<std::uint64_t, 8> bits {};
+
+    for (; values.size() >= bits.size(); values = values.subspan (bits.size()))
+        for (std::size_t i = 0; i < bits.size(); ++i)
+            bits[i] |= std::bit_cast<std::uint64_t> (values[i]) << 1;
+
+    for (const auto value : values)
+        bits.front() |= std::bit_cast<std::uint64_t> (value) << 1;
+
+    return std::ranges::all_of (bits, [] (std::uint64_t lane) { return lane == 0; });
 }
 
 } // namespace q570

@@ -54,4 +54,37 @@ TEST (LevelCompressor, SumsTheGainChangesOfABlockOfMeanSquares)
     }
 }
 
+TEST (LevelCompressor, SumsABlockWhollyPastItsKneeFromTheLevelsOfItsSamples)
+{
+    LevelCompressor compressor;
+    compressor.setThreshold (-40.0);
+    compressor.setRatio (3.0);
+    compressor.setKnee (6.0);
+
+    // The knee runs from -43 to -37 dB. The block's length is no multiple of the lanes in which it is taken.
+    std::vector<double> levelsDb (1001);
+
+    for (size_t i = 0; i < levelsDb.size(); ++i)
+        levelsDb[i] = -36.5 + 44.5 * std::abs (std::sin (0.01 * static_cast<double> (i)));
+
+    // Its quietest sample lies past the knee, then in it.
+    for (const auto lowestDb : { -36.9, -38.0 })
+    {
+        levelsDb[500] = lowestDb;
+        std::vector<double> meanSquares;
+        auto changeDb = 0.0;
+
+        for (const auto dB : levelsDb)
+        {
+            meanSquares.push_back (std::pow (10.0, dB / 10.0));
+            const auto past = dB + 43.0;
+            changeDb += -2.0 / 3.0 * (past < 6.0 ? past * past / 12.0 : past - 3.0);
+        }
+
+        // Within 1e-5 dB a sample, which is also about the rounding of the sum in single precision.
+        EXPECT_NEAR (compressor.sumGainChanges (meanSquares), changeDb, 1.0e-5 * static_cast<double> (levelsDb.size()))
+            << lowestDb;
+    }
+}
+
 } // namespace q570::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace q570::test
 {
@@ -44,6 +45,37 @@ TEST (FastMath, TheLogarithmKeepsItsErrorBound)
 {
     sweep (std::log2 (1.0e-10), std::log2 (1.0e10),
            [] (double x) { EXPECT_NEAR (fastLog2 (static_cast<float> (std::exp2 (x))), x, 5.0e-6) << x; });
+}
+
+TEST (FastMath, ASumOfLogarithmsKeepsItsErrorBoundAtAnyLengthAndAtTheEndsOfItsRange)
+{
+    std::mt19937 random (7);
+    std::uniform_real_distribution<double> exponents (-60.0, 60.0);
+
+    const struct
+    {
+        std::function<double()> value;
+        double offset;
+    } kinds[] = { { [&] { return std::exp2 (exponents (random)); }, 0.0 },
+                  { [&] { return std::exp2 (exponents (random) / 2.0 - 30.0); }, 1.0e-10 },
+                  { [] { return 0x1p60; }, 0.0 },
+                  { [] { return 0x1p-60; }, 0.0 } };
+
+    for (const auto& [value, offset] : kinds)
+    {
+        for (const std::size_t length : std::array<std::size_t, 10> { 0, 1, 7, 8, 9, 127, 128, 129, 1000, 4096 })
+        {
+            std::vector<double> values (length);
+            std::ranges::generate (values, value);
+
+            auto exact = 0.0;
+
+            for (const auto x : values)
+                exact += std::log2 (x + offset);
+
+            EXPECT_NEAR (sumOfLog2s (values, offset), exact, 5.0e-6) << length << " from " << values.front();
+        }
+    }
 }
 
 } // namespace q570::test
