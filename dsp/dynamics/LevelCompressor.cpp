@@ -80,10 +80,8 @@ float LevelCompressor::sumGainChanges (std::span<const double> meanSquares) cons
 
 float LevelCompressor::sumGainChanges (std::span<const double> meanSquares, Range range) const noexcept
 {
-    const auto [quietest, loudest] = range;
-
     // A band often stays below its knee for a whole block, and then none of its logarithms is needed.
-    if (loudest < quietBelow)
+    if (range.loudest < quietBelow)
         return 0.0f;
 
     // Nothing downstream decides on the exact bits of this sum, so the fused form may round it its own way.
@@ -92,7 +90,7 @@ float LevelCompressor::sumGainChanges (std::span<const double> meanSquares, Rang
         {
             // Past the knee every sample's gain change is the slope times its level less the threshold, so a block
             // that lies wholly there needs only the sum of its levels, and one logarithm of their product gives it.
-            if (quietest >= linearFrom && loudest <= loudestForProducts)
+            if (range.quietest >= linearFrom && range.loudest <= loudestForProducts)
                 return static_cast<float> (slope
                                            * (dbPerDoubling * sumOfLog2s (meanSquares, meanSquareOffset)
                                               - static_cast<double> (meanSquares.size()) * threshold));
