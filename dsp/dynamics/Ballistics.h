@@ -79,12 +79,6 @@ public:
         return getCoefficients().follow (state, input);
     }
 
-    template <bool higher, typename Value>
-    Value follow (Value state, Value input) const noexcept
-    {
-        return getCoefficients().follow<higher> (state, input);
-    }
-
     bool takesHigher() const noexcept { return getCoefficients().takesHigher(); }
 
     /** Two detectors' ballistics side by side in four lanes. See `joinFrames`. */

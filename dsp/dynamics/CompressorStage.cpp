@@ -218,7 +218,7 @@ size_t CompressorStage::followWhileIdle (int channel, std::span<const double> ke
     while (count < key.size())
     {
         // Copies, which stay in registers for as long as no turn of the level draws a time.
-        const auto detector = ballistics;
+        const auto detector = ballistics.getCoefficients();
         const auto below = idleBelow;
         auto levels = previousLevels;
         auto ceiling = std::min (levels.getEnd(), below);
