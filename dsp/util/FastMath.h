@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/util/Loops.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -51,8 +53,9 @@ constexpr float fastLog2 (float x) noexcept
 }
 
 /** The sum of log2 (value + offset) over `values`, within 5e-6 however many they are, for values that with the offset
-    lie between 2^-60 and 2^60. It multiplies them in eight lanes, no more than sixteen to a product so that none
-    leaves a double's range, gathers the products as one exponent and one significand, and takes a single logarithm.
+    lie between 2^-60 and 2^60. It multiplies them in eight lanes, and each lane keeps its product as a whole exponent
+    and a significand from 1 to 2, split off every sixteen rows so that no product leaves a double's range. A single
+    logarithm of the significands' product ends it.
  */
 inline double sumOfLog2s (std::span<const double> values, double offset) noexcept
 {
@@ -60,37 +63,54 @@ inline double sumOfLog2s (std::span<const double> values, double offset) noexcep
     constexpr std::uint64_t significandBits = (std::uint64_t { 1 } << 52) - 1,
                             bitsOfOne = std::bit_cast<std::uint64_t> (1.0);
 
-    std::int64_t exponent = 0;
-    double significand = 1.0; // Between 1 and 2 once a product is gathered, so that multiplying by it cannot overflow.
+    std::array<double, lanes> significands;
+    significands.fill (1.0);
+    std::array<std::int64_t, lanes> exponents {};
 
-    while (! values.empty())
+    const auto splitOffExponents = [&]() noexcept
     {
-        std::array<double, lanes> products;
-        products.fill (1.0);
+        for (std::size_t lane = 0; lane < lanes; ++lane)
+        {
+            const auto bits = std::bit_cast<std::uint64_t> (significands[lane]);
+            exponents[lane] += static_cast<std::int64_t> (bits >> 52) - 1023;
+            significands[lane] = std::bit_cast<double> ((bits & significandBits) | bitsOfOne);
+        }
+    };
 
+    while (values.size() >= lanes)
+    {
         const auto rows = std::min (values.size() / lanes, rowsToAProduct);
 
         for (std::size_t row = 0; row < rows; ++row)
             for (std::size_t lane = 0; lane < lanes; ++lane)
-                products[lane] *= values[row * lanes + lane] + offset;
+                significands[lane] *= values[row * lanes + lane] + offset;
 
-        // Fewer than eight are left after the last full row, and each goes into a lane of its own.
-        const auto taken = rows < rowsToAProduct ? values.size() : rows * lanes;
-
-        for (auto i = rows * lanes; i < taken; ++i)
-            products[i - rows * lanes] *= values[i] + offset;
-
-        for (const auto product : products)
-        {
-            const auto bits = std::bit_cast<std::uint64_t> (product * significand);
-            exponent += static_cast<std::int64_t> (bits >> 52) - 1023;
-            significand = std::bit_cast<double> ((bits & significandBits) | bitsOfOne);
-        }
-
-        values = values.subspan (taken);
+        splitOffExponents();
+        values = values.subspan (rows * lanes);
     }
 
-    return static_cast<double> (exponent) + fastLog2 (static_cast<float> (significand));
+    // Fewer than eight are left, and the lanes without one multiply by 1.
+    if (! values.empty())
+    {
+        std::array<double, lanes> last;
+        last.fill (1.0);
+        std::ranges::transform (values, last.begin(), [offset] (double value) { return value + offset; });
+
+        for (std::size_t lane = 0; lane < lanes; ++lane)
+            significands[lane] *= last[lane];
+
+        splitOffExponents();
+    }
+
+    // The eight significands' product lies below 2^8, where a float is close enough.
+    foldInHalves<lanes> (
+        [&] (std::size_t into, std::size_t from)
+        {
+            significands[into] *= significands[from];
+            exponents[into] += exponents[from];
+        });
+
+    return static_cast<double> (exponents.front()) + fastLog2 (static_cast<float> (significands.front()));
 }
 
 } // namespace q570

@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <numeric>
 #include <span>
 
 namespace q570
@@ -27,6 +26,22 @@ void forEachChunk (std::size_t total, Function&& function) noexcept
         function (start, std::min (chunkSize, total - start));
 }
 
+/** Folds `lanes` lanes into the first in halves, calling `combine (into, from)` for each pair, so that no lane waits
+    on more than the logarithm of their number. */
+template <std::size_t lanes, typename Combine>
+constexpr void foldInHalves (Combine&& combine) noexcept
+{
+    static_assert (std::has_single_bit (lanes));
+
+    if constexpr (lanes > 1)
+    {
+        for (std::size_t lane = 0; lane < lanes / 2; ++lane)
+            combine (lane, lane + lanes / 2);
+
+        foldInHalves<lanes / 2> (combine);
+    }
+}
+
 /** The sum of `term (value)` over all values. It keeps many partial sums, which a compiler may not do by itself. */
 template <typename Term>
 auto sumOf (std::span<const double> values, Term term) noexcept
@@ -41,7 +56,8 @@ auto sumOf (std::span<const double> values, Term term) noexcept
     for (const auto value : values)
         sums.front() += term (value);
 
-    return std::accumulate (sums.begin(), sums.end(), Sum {});
+    foldInHalves<sums.size()> ([&sums] (std::size_t into, std::size_t from) { sums[into] += sums[from]; });
+    return sums.front();
 }
 
 /** Whether every one of `values` is 0. A silent block is read to its end, in a loop that vectorises; most others show
