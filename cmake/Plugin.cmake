@@ -73,14 +73,15 @@ else()
     set(VST3_destination lib/vst3)
 endif()
 
-# Sets q570_VST3_bundle and q570_AAX_bundle, and gives each bundle the notice that the font's licence asks for.
+# Sets q570_VST3_bundle and q570_AAX_bundle, and gives each bundle the font's licence, which asks to travel with it.
 foreach(format IN LISTS formats)
     get_target_property(bundle q570_plugin_${format} JUCE_PLUGIN_ARTEFACT_FILE)
     set(bundle "$<GENEX_EVAL:${bundle}>")
     set(q570_${format}_bundle "${bundle}")
 
     add_custom_command(TARGET q570_plugin_${format} POST_BUILD
-        COMMAND "${CMAKE_COMMAND}" -E copy "${Q570_FONT_LICENCE}" "${bundle}/Contents/Resources/Inter-Licence.txt"
+        COMMAND "${CMAKE_COMMAND}" -E copy "${PROJECT_SOURCE_DIR}/resources/Inter-Licence.txt"
+            "${bundle}/Contents/Resources/Inter-Licence.txt"
         VERBATIM)
 
     # MinGW's linker writes a symbol table into the DLL, and the debug sections of its static runtime: a release ships
