@@ -40,6 +40,19 @@ set_target_properties(q570_plugin PROPERTIES JUCE_AAX_CATEGORY ${aax_categories}
 
 target_link_libraries(q570_plugin PRIVATE q570_editor)
 
+# The resource file that JUCE writes gives no product version, copyright, operating system or file type, so the
+# plug-in's binaries are given one of their own, written with every build like the about window's date.
+if(WIN32)
+    set(version_resource "${CMAKE_CURRENT_BINARY_DIR}/generated/q570_version.rc")
+    set(write_version_resource "${CMAKE_COMMAND}"
+        "-DOUTPUT=${version_resource}" "-DVERSION=${PROJECT_VERSION}" -DCOMPANY=Zendrik "-DPRODUCT=Q570 KVT Tape"
+        -P "${CMAKE_CURRENT_LIST_DIR}/VersionResource.cmake")
+    execute_process(COMMAND ${write_version_resource} COMMAND_ERROR_IS_FATAL ANY)
+    add_custom_target(q570_version_resource COMMAND ${write_version_resource} BYPRODUCTS "${version_resource}" VERBATIM)
+    set_property(TARGET q570_plugin_rc_lib PROPERTY SOURCES "${version_resource}")
+    add_dependencies(q570_plugin_rc_lib q570_version_resource)
+endif()
+
 # Hidden visibility leaves the standard library's templates exported, for a host's own to be mixed up with.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     set(exports "${CMAKE_CURRENT_LIST_DIR}/Vst3Exports.map")
@@ -60,15 +73,22 @@ else()
     set(VST3_destination lib/vst3)
 endif()
 
-# Sets q570_VST3_bundle and q570_AAX_bundle, and gives each bundle the notice that the font's licence asks for.
+# Sets q570_VST3_bundle and q570_AAX_bundle, and gives each bundle the font's licence, which asks to travel with it.
 foreach(format IN LISTS formats)
     get_target_property(bundle q570_plugin_${format} JUCE_PLUGIN_ARTEFACT_FILE)
     set(bundle "$<GENEX_EVAL:${bundle}>")
     set(q570_${format}_bundle "${bundle}")
 
     add_custom_command(TARGET q570_plugin_${format} POST_BUILD
-        COMMAND "${CMAKE_COMMAND}" -E copy "${Q570_FONT_LICENCE}" "${bundle}/Contents/Resources/Inter-Licence.txt"
+        COMMAND "${CMAKE_COMMAND}" -E copy "${PROJECT_SOURCE_DIR}/resources/Inter-Licence.txt"
+            "${bundle}/Contents/Resources/Inter-Licence.txt"
         VERBATIM)
+
+    # MinGW's linker writes a symbol table into the DLL, and the debug sections of its static runtime: a release ships
+    # without them.
+    if(MINGW)
+        target_link_options(q570_plugin_${format} PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
+    endif()
 
     install(DIRECTORY "${bundle}" DESTINATION ${${format}_destination} USE_SOURCE_PERMISSIONS)
 endforeach()

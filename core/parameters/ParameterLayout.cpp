@@ -25,6 +25,20 @@ Parameter toggle (Param param, const char* name, bool defaultState, ParameterTex
     return std::make_unique<juce::AudioParameterBool> (idOf (param), name, defaultState, attributes);
 }
 
+/** A knob that clicks into a few positions, a step of its range apart, which hosts offer as those positions rather
+    than as a slider. It stays a float parameter, so that its range and its values are stored as the other knobs' are.
+*/
+class DetentKnob final : public juce::AudioParameterFloat
+{
+public:
+    using AudioParameterFloat::AudioParameterFloat;
+
+    bool isDiscrete() const override { return true; }
+
+    int getNumSteps() const override { return static_cast<int> ((range.end - range.start) / range.interval) + 1; }
+};
+
+template <typename Knob = juce::AudioParameterFloat>
 Parameter knob (
     Param param, const char* name, const juce::NormalisableRange<float>& range, float defaultValue, ParameterText text)
 {
@@ -32,7 +46,13 @@ Parameter knob (
                                 .withStringFromValueFunction ([text] (float value, int) { return text.toText (value); })
                                 .withValueFromStringFunction (text.fromText);
 
-    return std::make_unique<juce::AudioParameterFloat> (idOf (param), name, range, defaultValue, attributes);
+    return std::make_unique<Knob> (idOf (param), name, range, defaultValue, attributes);
+}
+
+Parameter detent (
+    Param param, const char* name, const juce::NormalisableRange<float>& range, float defaultValue, ParameterText text)
+{
+    return knob<DetentKnob> (param, name, range, defaultValue, text);
 }
 } // namespace
 
@@ -57,10 +77,10 @@ juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
         toggle (Param::infoDump,       "InfoDump",                      off,         emptyText),
         toggle (Param::bypass,         "Bypass",                        off,         onOffText),
         toggle (Param::polarity,       "Polarity Flip",                 off,         onOffText),
-        knob   (Param::stageFocus,     "Stage Focus",   threePositions, 2.0f,        integerText),
+        detent (Param::stageFocus,     "Stage Focus",   threePositions, 2.0f,        integerText),
         toggle (Param::centre,         "Center SW",                     off,         onOffText),
         toggle (Param::dlyOn,          "DLY SW",                        off,         onOffText),
-        knob   (Param::dlySpeed,       "DLY Ips",       threePositions, 0.0f,        delaySpeedText),
+        detent (Param::dlySpeed,       "DLY Ips",       threePositions, 0.0f,        delaySpeedText),
         knob   (Param::dlyFeedback,    "DLY FB",        percent,        0.0f,        oneDecimalText),
         knob   (Param::dlyOffset,      "DLY Offset",    offset,         0.0f,        twoDecimalText),
         knob   (Param::dlyBlend,       "DLY Blend",     percent,        50.0f,       oneDecimalText),

@@ -90,18 +90,6 @@ void W_314::setInputAmount (float proportion) noexcept
         channel.echo.setInputAmount (proportion);
 }
 
-void W_314::setLfoRate (float frequencyHz) noexcept
-{
-    for (auto& channel : channels)
-        channel.echo.setLfoRate (frequencyHz);
-}
-
-void W_314::setLfoDepth (float depth) noexcept
-{
-    for (auto& channel : channels)
-        channel.echo.setLfoDepth (depth);
-}
-
 void W_314::setSnapFactor (double factor) noexcept
 {
     for (auto& channel : channels)

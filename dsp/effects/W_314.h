@@ -43,8 +43,6 @@ public:
     void setDelayTime (float leftSeconds, float rightSeconds) noexcept;
     void setFeedback (float amount) noexcept;
     void setInputAmount (float proportion) noexcept;
-    void setLfoRate (float frequencyHz) noexcept;
-    void setLfoDepth (float depth) noexcept;
     void setSnapFactor (double factor) noexcept;
 
     void setLowPassCutoff (float frequencyHz) noexcept { lowPass.setCutoff (frequencyHz); }

@@ -18,12 +18,10 @@ float decirateToSeconds (int rate) noexcept
     return juce::isPositiveAndBelow (rate, echoSeconds.size()) ? echoSeconds[static_cast<size_t> (rate)] : 0.0f;
 }
 
-/** Prepares a unit as a plain echo, without modulation or saturation. */
+/** Prepares a unit as a plain echo, without saturation. */
 void preparePlain (W_314& unit, const juce::dsp::ProcessSpec& spec, float inputDb, float outputDb)
 {
     unit.prepare (spec);
-    unit.setLfoRate (0.0f);
-    unit.setLfoDepth (0.0f);
     unit.setInputAmount (0.0f);
     unit.setSaturatorLevel (0.0f);
     unit.setInputGain (dbToGain (inputDb));

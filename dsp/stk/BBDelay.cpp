@@ -13,7 +13,6 @@ namespace
 
 constexpr double headroom = 0.3f;
 constexpr double regenerationGain = 2.5;
-constexpr double lfoSwing = 0.7f;
 constexpr double outputHighPassHz = 50.0;
 constexpr double timeGlideHz = 2.0;
 
@@ -82,7 +81,6 @@ BBDelay::Loop::Loop (float longestDelaySeconds) noexcept
 
 BBDelay::BBDelay (DSPContext& contextToUse, float longestDelaySeconds)
     : context (contextToUse),
-      lfo (contextToUse),
       line (contextToUse, 0.0, 1),
       loop (std::max (longestDelaySeconds, shortestSeconds))
 {
@@ -95,12 +93,10 @@ void BBDelay::prepare (const juce::dsp::ProcessSpec& spec)
     loop.longestSamples = std::max (std::floor (loop.longestSeconds * loop.sampleRate), 1.0);
     line.setMaximumDelay (static_cast<unsigned int> (loop.longestSamples) + 1);
 
-    lfo.setFrequency (loop.settings.lfoRateHz);
     loop.outputHighPass.setCutoff (outputHighPassHz, context.getSampleRate());
     loop.smoothers.timeGlide.setCutoff (timeGlideHz, context.getSampleRate());
 
-    for (auto* smoother :
-         { &loop.smoothers.time, &loop.smoothers.feedback, &loop.smoothers.inputAmount, &loop.smoothers.lfoDepth })
+    for (auto* smoother : { &loop.smoothers.time, &loop.smoothers.feedback, &loop.smoothers.inputAmount })
         smoother->prepare (spec);
 
     loop.smoothers.time.setCurrentValue (loop.settings.delaySeconds);
@@ -112,7 +108,6 @@ void BBDelay::reset() noexcept
 {
     loop.settings = {};
     loop.settings.delaySeconds = loop.longestSeconds;
-    lfo.setFrequency (loop.settings.lfoRateHz);
     loop.smoothers.timeGlide.reset();
     clear();
 }
@@ -126,26 +121,13 @@ void BBDelay::clear() noexcept
     loop.expanderEnvelope.reset();
     line.clear();
     loop.outputHighPass.reset();
-    lfo.reset();
     loop.lastCompressed = 1.0;
     loop.regeneration = 0.0;
 }
 
-void BBDelay::setLfoRate (float frequencyHz) noexcept
-{
-    loop.settings.lfoRateHz = frequencyHz;
-    lfo.setFrequency (frequencyHz);
-}
-
-void BBDelay::setLfoDepth (float depth) noexcept
-{
-    loop.settings.lfoDepth = std::min (depth, 1.0f);
-}
-
 void BBDelay::setSnapFactor (double factor) noexcept
 {
-    for (auto* smoother :
-         { &loop.smoothers.time, &loop.smoothers.feedback, &loop.smoothers.inputAmount, &loop.smoothers.lfoDepth })
+    for (auto* smoother : { &loop.smoothers.time, &loop.smoothers.feedback, &loop.smoothers.inputAmount })
         smoother->setSnapFactor (factor);
 }
 
@@ -156,13 +138,6 @@ void BBDelay::skipSmoothing() noexcept
     loop.smoothers.timeGlide.reset (loop.limitTime (settings.delaySeconds));
     loop.smoothers.feedback.setCurrentValue (settings.feedback);
     loop.smoothers.inputAmount.setCurrentValue (settings.inputAmount);
-    loop.smoothers.lfoDepth.setCurrentValue (settings.lfoDepth);
-}
-
-double BBDelay::tick (double input) noexcept
-{
-    process ({ &input, 1 });
-    return input;
 }
 
 void BBDelay::process (std::span<double> samples) noexcept
@@ -170,18 +145,18 @@ void BBDelay::process (std::span<double> samples) noexcept
     if (samples.empty())
         return;
 
-    // A copy of the loop's state lives in registers; the line and the LFO stay where they are.
+    // A copy of the loop's state lives in registers; the line stays where it is.
     runKernel (
         [this, samples] (Loop copy)
         {
-            // Once the smoothers and the glide have settled, and the LFO rests, one step stands for every sample.
+            // Once the smoothers and the glide have settled, one step stands for every sample.
             auto probe = copy.smoothers;
             const auto first = copy.step (probe);
 
-            if (first.lfoDepth == 0.0 && copy.step (probe) == first)
+            if (copy.step (probe) == first)
             {
                 copy.smoothers = probe;
-                setLength (copy.delaySamples (first, lfo));
+                setLength (copy.delaySamples (first));
 
                 for (auto& sample : samples)
                     sample = copy.tick (sample, first, line);
@@ -191,7 +166,7 @@ void BBDelay::process (std::span<double> samples) noexcept
                 for (auto& sample : samples)
                 {
                     const auto smoothed = copy.step (copy.smoothers);
-                    setLength (copy.delaySamples (smoothed, lfo));
+                    setLength (copy.delaySamples (smoothed));
                     sample = copy.tick (sample, smoothed, line);
                 }
             }
@@ -210,7 +185,6 @@ void BBDelay::setLength (double samples) noexcept
 BBDelay::Smoothed BBDelay::Loop::step (Smoothers& these) const noexcept
 {
     return { .seconds = these.timeGlide.tick (limitTime (these.time.getNextValue (settings.delaySeconds))),
-             .lfoDepth = these.lfoDepth.getNextValue (settings.lfoDepth),
              .inputAmount = these.inputAmount.getNextValue (settings.inputAmount),
              .feedback = these.feedback.getNextValue (settings.feedback) };
 }
@@ -232,13 +206,9 @@ double BBDelay::Loop::limitTime (double seconds) const noexcept
     return std::clamp<double> (seconds, shortestSeconds, longestSeconds);
 }
 
-double BBDelay::Loop::delaySamples (const Smoothed& smoothed, SineWave& oscillator) const noexcept
+double BBDelay::Loop::delaySamples (const Smoothed& smoothed) const noexcept
 {
-    const auto centre = static_cast<float> (limitTime (smoothed.seconds) * sampleRate);
-    const auto depth = smoothed.lfoDepth;
-    const auto swung =
-        depth != 0.0 ? static_cast<float> (depth * centre * oscillator.tick() * lfoSwing + centre) : centre;
-    return std::clamp<double> (swung, 1.0, longestSamples);
+    return std::clamp<double> (static_cast<float> (limitTime (smoothed.seconds) * sampleRate), 1.0, longestSamples);
 }
 
 double BBDelay::Loop::compress (double input) noexcept

@@ -4,7 +4,6 @@
 #include "dsp/stk/FixedIir.h"
 #include "dsp/stk/OnePoleHP.h"
 #include "dsp/stk/OnePoleLP.h"
-#include "dsp/stk/SineWave.h"
 #include "dsp/util/MSmoother.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -33,7 +32,7 @@ public:
     /** Goes back to the settings of a new delay, and clears it. */
     void reset() noexcept;
 
-    /** Forgets all audio and restarts the LFO. */
+    /** Forgets all audio. */
     void clear() noexcept;
 
     /** A new time is reached over about a second, bending the pitch on the way. */
@@ -48,19 +47,12 @@ public:
     /** How much of the signal is saturated on its way into the line, from 0 to 1. */
     void setInputAmount (float proportion) noexcept { loop.settings.inputAmount = proportion; }
 
-    void setLfoRate (float frequencyHz) noexcept;
-
-    /** At 1, the most, the delay swings by 70 % each way. */
-    void setLfoDepth (float depth) noexcept;
-
     /** See `MSmoother::setSnapFactor`. */
     void setSnapFactor (double factor) noexcept;
 
     void skipSmoothing() noexcept;
 
-    double tick (double input) noexcept;
-
-    /** Ticks through the samples in place. */
+    /** Runs the samples through the delay in place. */
     void process (std::span<double>) noexcept;
 
 private:
@@ -70,8 +62,6 @@ private:
         double mix = 0.5;
         double feedback = 0.2;
         double inputAmount = 1.0;
-        double lfoRateHz = 1.0;
-        double lfoDepth = 0.0;
     };
 
     static constexpr double smoothingTime = 0.0001;
@@ -79,7 +69,7 @@ private:
     /** What the smoothers and the time's glide give for one sample. */
     struct Smoothed
     {
-        double seconds = 0.0, lfoDepth = 0.0, inputAmount = 0.0, feedback = 0.0;
+        double seconds = 0.0, inputAmount = 0.0, feedback = 0.0;
 
         bool operator== (const Smoothed&) const = default;
     };
@@ -89,11 +79,10 @@ private:
         MSmoother time { smoothingTime };
         MSmoother feedback { smoothingTime };
         MSmoother inputAmount { smoothingTime };
-        MSmoother lfoDepth { smoothingTime };
         OnePoleLP timeGlide;
     };
 
-    /** All that a sample works on but the line and the LFO, small enough for a loop to keep a copy in registers. */
+    /** All that a sample works on but the line, small enough for a loop to keep a copy in registers. */
     struct Loop
     {
         explicit Loop (float longestDelaySeconds) noexcept;
@@ -103,7 +92,7 @@ private:
 
         double tick (double input, const Smoothed&, DelayL& delayLine) noexcept;
         double limitTime (double seconds) const noexcept;
-        double delaySamples (const Smoothed&, SineWave& oscillator) const noexcept;
+        double delaySamples (const Smoothed&) const noexcept;
         double compress (double input) noexcept;
         double expand (double input) noexcept;
 
@@ -127,7 +116,6 @@ private:
     void setLength (double samples) noexcept;
 
     const DSPContext& context;
-    SineWave lfo;
     DelayL line;
     Loop loop;
 };

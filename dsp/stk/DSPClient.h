@@ -14,9 +14,6 @@ public:
     DSPClient (const DSPClient&) = delete;
     DSPClient& operator= (const DSPClient&) = delete;
 
-    /** Called on a client that has registered with `DSPContext::addSampleRateAlert`. */
-    virtual void sampleRateChanged (double /*newRate*/, double /*oldRate*/) {}
-
 protected:
     explicit DSPClient (DSPContext& contextToUse) noexcept : context (contextToUse) {}
 

@@ -8,8 +8,8 @@ namespace q570::stk
 
 /** A recursive filter of fixed order in direct form I, whose history a loop can keep close at hand.
 
-    It has `length` coefficients above and below, the first below being 1, and sums its terms in the order of `Iir`,
-    so that the newest input joins the sum late.
+    It has `length` coefficients above and below, the first below being 1. It sums the inputs' terms from the oldest
+    to the newest, and then takes away the outputs' from the oldest, so that the newest input joins the sum late.
 */
 template <std::size_t length>
 class FixedIir

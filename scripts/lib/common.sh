@@ -34,11 +34,9 @@ bundle_of()
     echo "$root/build/$1"/q570_plugin_artefacts/*/VST3/*.vst3
 }
 
-# difference_db A B [SECONDS]   the RMS level of the difference between two audio files, or between their first
-# SECONDS, in dB of full scale; -inf where they are the same
+# difference_db A B [SECONDS]   the RMS level of the difference between two WAV files, or between their first
+# SECONDS, in dB of full scale, counting what lies above full scale; -inf where they are the same
 difference_db()
 {
-    local trim=()
-    [[ ${3:-} ]] && trim=(trim 0 "$3")
-    sox -V1 --combine mix -v 1 "$1" -v -1 "$2" --null "${trim[@]}" stats 2>&1 | awk '/^RMS lev dB/ { print $4 }'
+    /usr/bin/python3 "$root/scripts/lib/difference-db.py" "$@"
 }

@@ -7,7 +7,7 @@ build_packages=(build-essential ccache cmake fonts-inter juce-modules-source juc
 juce_source_packages=(libasound2-dev libfontconfig1-dev libfreetype-dev libx11-dev libxcursor-dev libxext-dev libxinerama-dev
                       libxrandr-dev)
 
-test_packages=(openbox x11-utils xauth xdotool xvfb)
+test_packages=(openbox python3-numpy x11-utils xauth xdotool xvfb)
 
 # What pluginval and Steinberg's validator need to be built from their sources.
 validator_packages=(cmake ladspa-sdk libasound2-dev libfontconfig1-dev libfreetype-dev libgl-dev libgtkmm-3.0-dev
@@ -16,7 +16,7 @@ validator_packages=(cmake ladspa-sdk libasound2-dev libfontconfig1-dev libfreety
 fuzz_packages=(clang libclang-rt-dev)
 portability_packages=(clang g++-mingw-w64-x86-64-posix)
 windows_packages=(g++-mingw-w64-x86-64-posix python3-numpy python3-pil sox unzip wine64 zip)
-daw_packages=(ardour sox)
+daw_packages=(ardour python3-numpy sox)
 lint_packages=(clang clang-format clang-tidy git)
 art_packages=(blender fonts-inter pngquant python3-cairo python3-numpy python3-pil)
 plot_packages=(python3-numpy)

@@ -36,45 +36,46 @@ struct ExpectedParameter
     const char* lowest;
     const char* highest;
     const char* initial;
+    int steps; // 0 for a continuous parameter
 };
 
 // clang-format off
 constexpr ExpectedParameter expectedParameters[] {
-    { "InfoDump",      "zk_q570_infodump_btn",      "",         "",         "" },
-    { "Bypass",        "zk_q570_bypass_btn",        "OFF",      "ON",       "OFF" },
-    { "Polarity Flip", "zk_q570_pol_btn",           "OFF",      "ON",       "OFF" },
-    { "Stage Focus",   "zk_q570_widener_sldr",      "0",        "2",        "2" },
-    { "Center SW",     "zk_q570_widenerstage_sldr", "OFF",      "ON",       "OFF" },
-    { "DLY SW",        "zk_q570_deciactv_btn",      "OFF",      "ON",       "OFF" },
-    { "DLY Ips",       "zk_q570_decirate_sldr",     "7.5 Ips",  "30 Ips",   "7.5 Ips" },
-    { "DLY FB",        "zk_q570_decifb_sldr",       "0.0",      "100.0",    "0.0" },
-    { "DLY Offset",    "zk_q570_decioffset_sldr",   "0.00",     "10.00",    "0.00" },
-    { "DLY Blend",     "zk_q570_deciblend_sldr",    "0.0",      "100.0",    "50.0" },
-    { "DLY LP",        "zk_q570_decilp_sldr",       "500.0 Hz", "21.0 kHz", "21.0 kHz" },
-    { "DLY HP",        "zk_q570_decihp_sldr",       "1.0 Hz",   "2.0 kHz",  "1.0 Hz" },
-    { "Input",         "zk_q570_input_sldr",        "-18.00",   "18.00",    "0.00" },
-    { "Output",        "zk_q570_output_sldr",       "-18.00",   "18.00",    "0.00" },
-    { "Hiss",          "zk_q570_hiss_sldr",         "OFF",      "100%",     "OFF" },
-    { "Hiss Dim",      "zk_q570_hissdim_sldr",      "OFF",      "ON",       "OFF" },
-    { "SHLF Pos SW",   "zk_q570_shelfPos_btn",      "OFF",      "ON",       "OFF" },
-    { "LS SW",         "zk_q570_lsactv_btn",        "OFF",      "ON",       "ON" },
-    { "LS Gain",       "zk_q570_lsgain_sldr",       "-10.00",   "10.00",    "0.00" },
-    { "HS SW",         "zk_q570_hsactv_btn",        "OFF",      "ON",       "ON" },
-    { "HS Gain",       "zk_q570_hsgain_sldr",       "-10.00",   "10.00",    "0.00" },
-    { "IPS SW",        "zk_q570_tapeips_sldr",      "15",       "30",       "15" },
-    { "Formula SW",    "zk_q570_tapemodel_sldr",    "900",      "456",      "900" },
-    { "Tape SW",       "zk_q570_tapemode_sldr",     "ON",       "THRU",     "ON" },
-    { "Lo-fi SW",      "zk_q570_lofi_btn",          "OFF",      "ON",       "OFF" },
-    { "Lo-fi Range",   "zk_q570_lofirange_sldr",    "-10.0",    "10.0",     "0.0" },
-    { "Bias LO SW",    "zk_q570_lowbiasactv_btn",   "OFF",      "ON",       "ON" },
-    { "Bias LO Range", "zk_q570_lowbias_sldr",      "-10.0",    "10.0",     "0.0" },
-    { "Bias HI SW",    "zk_q570_highbiasactv_btn",  "OFF",      "ON",       "ON" },
-    { "Bias HI Range", "zk_q570_highbias_sldr",     "-10.0",    "10.0",     "0.0" },
-    { "Modulation SW", "zk_q570_wfactv_btn",        "OFF",      "ON",       "ON" },
-    { "Mod. Mode",     "zk_q570_modmode_sldr",      "Fast",     "Slow",     "Slow" },
-    { "Wow",           "zk_q570_wowperc_sldr",      "0.0",      "100.0",    "10.0" },
-    { "Flutter",       "zk_q570_flutterperc_sldr",  "0.0",      "100.0",    "10.0" },
-    { "Flange SW",     "zk_q570_flange_btn",        "OFF",      "ON",       "OFF" },
+    { "InfoDump",      "zk_q570_infodump_btn",      "",         "",         "",         2 },
+    { "Bypass",        "zk_q570_bypass_btn",        "OFF",      "ON",       "OFF",      2 },
+    { "Polarity Flip", "zk_q570_pol_btn",           "OFF",      "ON",       "OFF",      2 },
+    { "Stage Focus",   "zk_q570_widener_sldr",      "0",        "2",        "2",        3 },
+    { "Center SW",     "zk_q570_widenerstage_sldr", "OFF",      "ON",       "OFF",      2 },
+    { "DLY SW",        "zk_q570_deciactv_btn",      "OFF",      "ON",       "OFF",      2 },
+    { "DLY Ips",       "zk_q570_decirate_sldr",     "7.5 Ips",  "30 Ips",   "7.5 Ips",  3 },
+    { "DLY FB",        "zk_q570_decifb_sldr",       "0.0",      "100.0",    "0.0",      0 },
+    { "DLY Offset",    "zk_q570_decioffset_sldr",   "0.00",     "10.00",    "0.00",     0 },
+    { "DLY Blend",     "zk_q570_deciblend_sldr",    "0.0",      "100.0",    "50.0",     0 },
+    { "DLY LP",        "zk_q570_decilp_sldr",       "500.0 Hz", "21.0 kHz", "21.0 kHz", 0 },
+    { "DLY HP",        "zk_q570_decihp_sldr",       "1.0 Hz",   "2.0 kHz",  "1.0 Hz",   0 },
+    { "Input",         "zk_q570_input_sldr",        "-18.00",   "18.00",    "0.00",     0 },
+    { "Output",        "zk_q570_output_sldr",       "-18.00",   "18.00",    "0.00",     0 },
+    { "Hiss",          "zk_q570_hiss_sldr",         "OFF",      "100%",     "OFF",      0 },
+    { "Hiss Dim",      "zk_q570_hissdim_sldr",      "OFF",      "ON",       "OFF",      2 },
+    { "SHLF Pos SW",   "zk_q570_shelfPos_btn",      "OFF",      "ON",       "OFF",      2 },
+    { "LS SW",         "zk_q570_lsactv_btn",        "OFF",      "ON",       "ON",       2 },
+    { "LS Gain",       "zk_q570_lsgain_sldr",       "-10.00",   "10.00",    "0.00",     0 },
+    { "HS SW",         "zk_q570_hsactv_btn",        "OFF",      "ON",       "ON",       2 },
+    { "HS Gain",       "zk_q570_hsgain_sldr",       "-10.00",   "10.00",    "0.00",     0 },
+    { "IPS SW",        "zk_q570_tapeips_sldr",      "15",       "30",       "15",       2 },
+    { "Formula SW",    "zk_q570_tapemodel_sldr",    "900",      "456",      "900",      2 },
+    { "Tape SW",       "zk_q570_tapemode_sldr",     "ON",       "THRU",     "ON",       2 },
+    { "Lo-fi SW",      "zk_q570_lofi_btn",          "OFF",      "ON",       "OFF",      2 },
+    { "Lo-fi Range",   "zk_q570_lofirange_sldr",    "-10.0",    "10.0",     "0.0",      0 },
+    { "Bias LO SW",    "zk_q570_lowbiasactv_btn",   "OFF",      "ON",       "ON",       2 },
+    { "Bias LO Range", "zk_q570_lowbias_sldr",      "-10.0",    "10.0",     "0.0",      0 },
+    { "Bias HI SW",    "zk_q570_highbiasactv_btn",  "OFF",      "ON",       "ON",       2 },
+    { "Bias HI Range", "zk_q570_highbias_sldr",     "-10.0",    "10.0",     "0.0",      0 },
+    { "Modulation SW", "zk_q570_wfactv_btn",        "OFF",      "ON",       "ON",       2 },
+    { "Mod. Mode",     "zk_q570_modmode_sldr",      "Fast",     "Slow",     "Slow",     2 },
+    { "Wow",           "zk_q570_wowperc_sldr",      "0.0",      "100.0",    "10.0",     0 },
+    { "Flutter",       "zk_q570_flutterperc_sldr",  "0.0",      "100.0",    "10.0",     0 },
+    { "Flange SW",     "zk_q570_flange_btn",        "OFF",      "ON",       "OFF",      2 },
 };
 // clang-format on
 
@@ -137,6 +138,9 @@ TEST (Bundle, ShowsTheHostItsParameters)
         EXPECT_EQ (host::textOf (parameter, 1.0f), expected.highest);
         EXPECT_EQ (host::textOf (parameter, parameter.getDefaultValue()), expected.initial);
         EXPECT_EQ (host::textOf (parameter, parameter.getValue()), expected.initial);
+        EXPECT_EQ (parameter.getNumSteps(),
+                   expected.steps > 0 ? expected.steps : juce::AudioProcessor::getDefaultNumParameterSteps());
+        EXPECT_EQ (parameter.isDiscrete(), expected.steps > 0);
         EXPECT_EQ (parameter.getLabel(), "");
         EXPECT_TRUE (parameter.isAutomatable());
     }

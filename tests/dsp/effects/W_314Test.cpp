@@ -158,7 +158,6 @@ TEST (W_314, SoundsAsNewAfterClearOrPrepare)
     Delay delay;
     delay.unit.setFeedback (0.7f);
     delay.unit.setStereoOffsets (0.0123f, 0.05f);
-    delay.unit.setLfoDepth (0.1f);
     const auto fresh = delay.run (input);
 
     delay.unit.clear();
@@ -177,7 +176,6 @@ TEST (W_314, NeverWarnsOfADelayThatDoesNotFit)
 
     unit.setStereoOffsets (5.0f, 0.1f);
     unit.setDelayTime (5.0f, 0.0f);
-    unit.setLfoDepth (1.0f);
 
     for (const auto sampleRate : { 22050.0, 96000.0, 11025.0 })
     {

@@ -30,12 +30,13 @@ struct CleanEcho
     void operator() (Signal& block)
     {
         const juce::ScopedNoDenormals noDenormals;
-
-        for (int i = 0; i < block.getNumSamples(); ++i)
-            block.setSample (0, i, delay.tick (block.getSample (0, i)));
+        delay.process ({ block.getWritePointer (0), static_cast<size_t> (block.getNumSamples()) });
     }
 
-    Signal run (const Signal& input) { return processInBlocks (input, 512, std::ref (*this)); }
+    Signal run (const Signal& input, int blockSize = 512)
+    {
+        return processInBlocks (input, blockSize, std::ref (*this));
+    }
 
     stk::DSPContext context;
     stk::BBDelay delay;
@@ -139,40 +140,19 @@ TEST (BBDelay, BendsThePitchUpWhileItsTimeShortens)
     EXPECT_NEAR (pitchOf (slice (output, -rate)), 1000.0, 1.5);
 }
 
-TEST (BBDelay, SwingsItsDelayWithTheLfo)
+TEST (BBDelay, ProcessesABlockAsItDoesItsSamplesOneByOneWhileItsSettingsGlideAndOnceTheyHaveSettled)
 {
-    CleanEcho echo;
-    echo.delay.setLfoRate (0.5f);
-    echo.delay.setLfoDepth (3.0f);
-    echo.delay.skipSmoothing();
-
-    const auto output = echo.run (sine (500.0, 0.5, rate, 3 * rate / 2));
-
-    // In this second the delay falls from 0.17 s to 0.03 s.
-    EXPECT_NEAR (pitchOf (slice (output, -rate)), 500.0 * 1.14, 1.5);
-}
-
-TEST (BBDelay, ProcessesABlockAsItTicksItsSamplesWhileItsSettingsGlideAndOnceTheyHaveSettled)
-{
-    CleanEcho ticked, processed;
+    CleanEcho oneByOne, processed;
     const auto input = whiteNoise (0.5, 5 * rate);
 
-    for (auto* echo : { &ticked, &processed })
+    for (auto* echo : { &oneByOne, &processed })
     {
         echo->delay.setDelayTime (0.05);
         echo->delay.setFeedback (0.6);
         echo->delay.setInputAmount (0.5f);
     }
 
-    const auto output = processInBlocks (
-        input, 512,
-        [&] (Signal& block)
-        {
-            const juce::ScopedNoDenormals noDenormals;
-            processed.delay.process ({ block.getWritePointer (0), static_cast<size_t> (block.getNumSamples()) });
-        });
-
-    EXPECT_LT (maxDifference (output, ticked.run (input)), 1.0e-12);
+    EXPECT_LT (maxDifference (processed.run (input), oneByOne.run (input, 1)), 1.0e-12);
 }
 
 TEST (BBDelay, SaturatesWithEvenHarmonicsOnlyWhenAskedTo)

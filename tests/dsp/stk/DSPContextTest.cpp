@@ -1,8 +1,8 @@
 #include "dsp/stk/DSPContext.h"
 
-#include "dsp/stk/DSPClient.h"
+#include <gtest/gtest.h>
 
-#include <gmock/gmock.h>
+#include <limits>
 
 namespace q570::test
 {
@@ -12,29 +12,13 @@ namespace
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 using Type = stk::StkError::Type;
-
-struct MockClient : stk::DSPClient
-{
-    explicit MockClient (stk::DSPContext& contextToUse) : DSPClient (contextToUse) {}
-    MOCK_METHOD (void, sampleRateChanged, (double, double), (override));
-};
 } // namespace
 
-TEST (DSPContext, TellsEachRegisteredClientOfARealChangeOnceAndInOrder)
+TEST (DSPContext, KeepsItsRateAgainstOneThatIsNotPositive)
 {
     stk::DSPContext context;
-    testing::StrictMock<MockClient> first (context), second (context), removed (context);
 
-    for (auto* client : { &first, &removed, &second, &first })
-        context.addSampleRateAlert (client);
-
-    context.removeSampleRateAlert (&removed);
-
-    const testing::InSequence inOrder;
-    EXPECT_CALL (first, sampleRateChanged (96000.0, 44100.0));
-    EXPECT_CALL (second, sampleRateChanged (96000.0, 44100.0));
-
-    for (const auto rate : { 44100.0, 96000.0, 96000.0, 0.0, -1.0 })
+    for (const auto rate : { 96000.0, 0.0, -1.0, std::numeric_limits<double>::quiet_NaN() })
         context.setSampleRate (rate);
 
     EXPECT_EQ (context.getSampleRate(), 96000.0);
