@@ -4,9 +4,9 @@ namespace q570
 {
 
 // The inner loops run as code for processors with AVX2 and FMA where the processor has them, and as baseline code
-// elsewhere. The choice is made once, at start-up, so every run of one program on one machine takes the same path.
-// The translation units stay baseline, so `Frame` keeps its two lanes: the wide forms make a product and a sum one
-// fused step, and let loops of floats vectorise eight wide.
+// elsewhere or while Q570_BASELINE is set in the environment. The choice is made once, at start-up, so every run of
+// one program on one machine takes the same path. The translation units stay baseline, so `Frame` keeps its two lanes:
+// the wide forms make a product and a sum one fused step, and let loops of floats vectorise eight wide.
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define Q570_WIDE_KERNELS 1

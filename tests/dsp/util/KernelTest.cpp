@@ -68,4 +68,12 @@ TEST (Kernel, EveryFormComputesTheSameValues)
 }
 #endif
 
+TEST (Kernel, KeepsToTheBaselineWhileTheEnvironmentSaysSo)
+{
+    if (juce::SystemStats::getEnvironmentVariable ("Q570_BASELINE", {}).isEmpty())
+        GTEST_SKIP() << "Q570_BASELINE is not set.";
+
+    EXPECT_FALSE (hasWideInstructions());
+}
+
 } // namespace q570::test
