@@ -116,6 +116,16 @@ void SubProcessor::addTo (FilterCascade& cascade, const juce::AudioBuffer<double
 void SubProcessor::runSideChains (std::span<SubProcessor> bands, const juce::AudioBuffer<double>& key) noexcept
 {
 #if defined(__GNUC__)
+    // On the baseline forms four lanes take two registers, and choosing between them goes through memory, so there
+    // each band takes a pass of its own.
+    if (! hasWideInstructions())
+    {
+        for (auto& band : bands)
+            band.runSideChain (key);
+
+        return;
+    }
+
     const auto leftIn = samplesOf (key, 0), rightIn = samplesOf (key, rightChannelOf (key));
     const auto pairs = bands.first (bands.size() - bands.size() % 2);
 
