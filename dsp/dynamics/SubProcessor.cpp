@@ -1,5 +1,6 @@
 #include "dsp/dynamics/SubProcessor.h"
 
+#include "dsp/util/Kernel.h"
 #include "dsp/util/Levels.h"
 #include "dsp/util/Loops.h"
 
@@ -115,7 +116,7 @@ void SubProcessor::addTo (FilterCascade& cascade, const juce::AudioBuffer<double
 
 void SubProcessor::runSideChains (std::span<SubProcessor> bands, const juce::AudioBuffer<double>& key) noexcept
 {
-#if defined(__GNUC__)
+#if Q570_GNU_EXTENSIONS
     // On the baseline forms four lanes take two registers, and choosing between them goes through memory, so there
     // each band takes a pass of its own.
     if (! hasWideInstructions())

@@ -8,7 +8,15 @@ namespace q570
 // one program on one machine takes the same path. The translation units stay baseline, so `Frame` keeps its two lanes:
 // the wide forms make a product and a sum one fused step, and let loops of floats vectorise eight wide.
 
-#if defined(__x86_64__) && defined(__GNUC__)
+// GCC's extensions, which clang has too: vectors of any width, code for other instructions, and the processor's check.
+// A build with Q570_PORTABLE defined takes the branches of compilers without them, so that those are tested here.
+#if defined(__GNUC__) && ! defined(Q570_PORTABLE)
+#define Q570_GNU_EXTENSIONS 1
+#else
+#define Q570_GNU_EXTENSIONS 0
+#endif
+
+#if defined(__x86_64__) && Q570_GNU_EXTENSIONS
 #define Q570_WIDE_KERNELS 1
 #else
 #define Q570_WIDE_KERNELS 0

@@ -47,8 +47,6 @@ std::vector<float> folded (auto form)
     form (kernel);
     return output;
 }
-
-const auto baseline = [] (auto& kernel) { detail::runBaseline (kernel); };
 } // namespace
 
 #if Q570_WIDE_KERNELS
@@ -56,6 +54,8 @@ TEST (Kernel, EveryFormComputesTheSameValues)
 {
     if (! hasWideInstructions())
         GTEST_SKIP() << "This processor runs only the baseline.";
+
+    const auto baseline = [] (auto& kernel) { detail::runBaseline (kernel); };
 
     const auto exact = lowPassed (baseline);
     const auto fused = lowPassed ([] (auto& kernel) { detail::runFused (kernel); });
