@@ -123,7 +123,7 @@ void SubProcessor::runSideChains (std::span<SubProcessor> bands, const juce::Aud
     {
         const auto pairs = bands.first (bands.size() - bands.size() % 2);
 
-        runKernel (
+        runFusedKernel (
             [&]
             {
                 for (size_t first = 0; first < pairs.size(); first += 2)

@@ -88,7 +88,7 @@ void processFrames (const juce::AudioBuffer<double>& input,
     const FrameWriter out (output);
 
     // The compiler can keep copies in registers, as it knows that no sample overlaps them.
-    runKernel (
+    runFusedKernel (
         [&] (Stages... copies)
         {
             for (size_t i = 0; i < leftIn.size(); ++i)

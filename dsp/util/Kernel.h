@@ -50,12 +50,12 @@ template <typename Kernel, typename... Arguments>
 #endif
 } // namespace detail
 
-/** Runs a tight loop, `kernel (arguments...)`, in its fastest form. The fused steps round less often than the
-    baseline does, so the forms agree only to within a rounding: for a loop in double precision, or one in single
-    precision whose result is no more than a level.
+/** Runs a tight loop, `kernel (arguments...)`, in its fastest form, which makes a product and a sum one fused step.
+    Those round less often than the baseline does, so the forms agree only to within a rounding: for a loop in double
+    precision, or one in single precision whose result is no more than a level.
 */
 template <typename Kernel, typename... Arguments>
-auto runKernel (Kernel&& kernel, Arguments&... arguments) noexcept
+auto runFusedKernel (Kernel&& kernel, Arguments&... arguments) noexcept
 {
 #if Q570_WIDE_KERNELS
     if (hasWideInstructions())
