@@ -15,6 +15,8 @@ if(Q570_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+option(Q570_PORTABLE "Take the branches of compilers without GCC's extensions, so that GCC or clang tests them" OFF)
+
 # Nothing here traps on a floating-point exception. Knowing that changes no result, and lets GCC
 # vectorise a loop that chooses between two values.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -40,6 +42,7 @@ function(q570_add_sources target)
 
     target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
     target_compile_options(${target} PRIVATE ${q570_warnings} ${q570_vectorise})
+    target_compile_definitions(${target} PRIVATE $<$<BOOL:${Q570_PORTABLE}>:Q570_PORTABLE>)
 endfunction()
 
 # Reading JUCE's headers is most of the work of compiling one of our sources.

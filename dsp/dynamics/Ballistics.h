@@ -81,8 +81,8 @@ public:
 
     bool takesHigher() const noexcept { return getCoefficients().takesHigher(); }
 
-    /** Two detectors' ballistics side by side in four lanes. See `joinFrames`. */
-    template <typename Lanes>
+#if Q570_GNU_EXTENSIONS
+    /** Two detectors' ballistics side by side in four lanes. See `FramePair`. */
     struct Pair
     {
         Pair (const Ballistics& first, const Ballistics& second) noexcept
@@ -95,7 +95,7 @@ public:
         }
 
         /** `follow` for both detectors, in place. */
-        void follow (Lanes& state, const Lanes& input) const noexcept
+        void follow (FramePair& state, const FramePair& input) const noexcept
         {
             const auto attacked = state * attack + input * attackNot;
             const auto released = state * release + input * releaseNot;
@@ -105,9 +105,10 @@ public:
             state = takesHigher != 0.0 ? higher : lower;
         }
 
-        Lanes attack {}, release {}, attackNot {}, releaseNot {};
-        Lanes takesHigher {}; ///< 1 in the lanes of a detector that takes the higher of the two, else 0.
+        FramePair attack {}, release {}, attackNot {}, releaseNot {};
+        FramePair takesHigher {}; ///< 1 in the lanes of a detector that takes the higher of the two, else 0.
     };
+#endif
 
 private:
     struct Slope

@@ -35,7 +35,7 @@ void CrestFactorDetector::process (std::span<const double> samples) noexcept
         meanSquare = samples.front();
 
     // Within the kernel, so that its locals stay in registers.
-    const auto inverseCrestSum = runKernel (
+    const auto inverseCrestSum = runFusedKernel (
         [&]
         {
             auto peak = peakSquare, mean = meanSquare, sum = 0.0;

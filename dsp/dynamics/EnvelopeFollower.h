@@ -28,8 +28,8 @@ public:
     /** Returns what is followed, which for an RMS detector is the square of the level. */
     Frame tick (Frame input) noexcept { return state = ballistics.follow (state, rectify (input, levelType)); }
 
-    /** Two RMS detectors side by side in four lanes. See `joinFrames`. */
-    template <typename Lanes>
+#if Q570_GNU_EXTENSIONS
+    /** Two RMS detectors side by side in four lanes. See `FramePair`. */
     struct Pair
     {
         Pair (const EnvelopeFollower& first, const EnvelopeFollower& second) noexcept
@@ -40,7 +40,7 @@ public:
         }
 
         /** Turns `frames` into their mean squares, in place. */
-        void tick (Lanes& frames) noexcept
+        void tick (FramePair& frames) noexcept
         {
             ballistics.follow (state, frames * frames);
             frames = state;
@@ -52,9 +52,10 @@ public:
             second.state = halfOf (state, 1);
         }
 
-        Ballistics::Pair<Lanes> ballistics;
-        Lanes state {};
+        Ballistics::Pair ballistics;
+        FramePair state {};
     };
+#endif
 
 private:
     Ballistics ballistics { 1000.0f };

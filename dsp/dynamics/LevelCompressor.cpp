@@ -85,7 +85,7 @@ float LevelCompressor::sumGainChanges (std::span<const double> meanSquares, Rang
         return 0.0f;
 
     // Nothing downstream decides on the exact bits of this sum, so the fused form may round it its own way.
-    return runKernel (
+    return runFusedKernel (
         [&]
         {
             // Past the knee every sample's gain change is the slope times its level less the threshold, so a block

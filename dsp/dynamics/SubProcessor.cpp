@@ -1,5 +1,6 @@
 #include "dsp/dynamics/SubProcessor.h"
 
+#include "dsp/util/Kernel.h"
 #include "dsp/util/Levels.h"
 #include "dsp/util/Loops.h"
 
@@ -115,90 +116,85 @@ void SubProcessor::addTo (FilterCascade& cascade, const juce::AudioBuffer<double
 
 void SubProcessor::runSideChains (std::span<SubProcessor> bands, const juce::AudioBuffer<double>& key) noexcept
 {
-#if defined(__GNUC__)
-    const auto leftIn = samplesOf (key, 0), rightIn = samplesOf (key, rightChannelOf (key));
-    const auto pairs = bands.first (bands.size() - bands.size() % 2);
+#if Q570_GNU_EXTENSIONS
+    // On the baseline forms four lanes take two registers, and choosing between them goes through memory, so only the
+    // wide forms take two bands in each pass.
+    if (hasWideInstructions())
+    {
+        const auto pairs = bands.first (bands.size() - bands.size() % 2);
 
-    // Two bands go through in each pass, one in lanes 0 and 1, the other in 2 and 3. One call covers all the passes.
-    runKernel (
-        [&]
-        {
-            using Lanes = double __attribute__ ((vector_size (32)));
-
-            for (size_t first = 0; first < pairs.size(); first += 2)
+        runFusedKernel (
+            [&]
             {
-                auto& one = pairs[first];
-                auto& other = pairs[first + 1];
-                StereoBiquad::Pair<Lanes> lowPass (*one.blockLowPass, *other.blockLowPass);
-                StereoBiquad::Pair<Lanes> highPass (*one.blockHighPass, *other.blockHighPass);
-                EnvelopeFollower::Pair<Lanes> detector (one.compressor.getDetector(), other.compressor.getDetector());
+                for (size_t first = 0; first < pairs.size(); first += 2)
+                    runSideChains (pairs[first], pairs[first + 1], key);
+            });
 
-                const auto oneLeft = samplesOf (one.meanSquares, 0);
-                const auto oneRight = samplesOf (one.meanSquares, rightChannelOf (one.meanSquares));
-                const auto otherLeft = samplesOf (other.meanSquares, 0);
-                const auto otherRight = samplesOf (other.meanSquares, rightChannelOf (other.meanSquares));
+        // A band left over takes a pass of its own in two lanes, which costs half of one in four.
+        bands = bands.subspan (pairs.size());
+    }
+#endif
 
-                constexpr auto infinity = std::numeric_limits<double>::infinity();
-                Lanes loudest {}, quietest { infinity, infinity, infinity, infinity };
-
-                for (size_t i = 0; i < leftIn.size(); ++i)
-                {
-                    Lanes frames { leftIn[i], rightIn[i], leftIn[i], rightIn[i] };
-                    lowPass.tick (frames);
-                    highPass.tick (frames);
-                    detector.tick (frames);
-                    loudest = loudest < frames ? frames : loudest;
-                    quietest = frames < quietest ? frames : quietest;
-
-                    // Mono goes down both lanes of a band, and the left one is kept.
-                    oneRight[i] = frames[1];
-                    oneLeft[i] = frames[0];
-                    otherRight[i] = frames[3];
-                    otherLeft[i] = frames[2];
-                }
-
-                for (int channel = 0; channel < maxChannels; ++channel)
-                {
-                    const auto index = static_cast<size_t> (channel);
-                    one.meanSquareRanges[index] = { quietest[channel], loudest[channel] };
-                    other.meanSquareRanges[index] = { quietest[maxChannels + channel], loudest[maxChannels + channel] };
-                }
-
-                lowPass.storeState (*one.blockLowPass, *other.blockLowPass);
-                highPass.storeState (*one.blockHighPass, *other.blockHighPass);
-                detector.storeState (one.compressor.getDetector(), other.compressor.getDetector());
-            }
-        });
-
-    // A band left over takes a pass of its own in two lanes, which costs half of one in four.
-    for (auto& band : bands.subspan (pairs.size()))
-        band.runSideChain (key);
-#else
     for (auto& band : bands)
         band.runSideChain (key);
-#endif
 }
+
+#if Q570_GNU_EXTENSIONS
+void SubProcessor::runSideChains (SubProcessor& one, SubProcessor& other, const juce::AudioBuffer<double>& key) noexcept
+{
+    StereoBiquad::Pair lowPass (*one.blockLowPass, *other.blockLowPass);
+    StereoBiquad::Pair highPass (*one.blockHighPass, *other.blockHighPass);
+    EnvelopeFollower::Pair detector (one.compressor.getDetector(), other.compressor.getDetector());
+
+    const auto leftIn = samplesOf (key, 0), rightIn = samplesOf (key, rightChannelOf (key));
+    const FrameWriter oneOut (one.meanSquares), otherOut (other.meanSquares);
+
+    const MeanSquareRange unset;
+    FramePair quietest, loudest;
+    joinFrames (quietest, unset.quietest, unset.quietest);
+    joinFrames (loudest, unset.loudest, unset.loudest);
+
+    for (size_t i = 0; i < leftIn.size(); ++i)
+    {
+        FramePair frames { leftIn[i], rightIn[i], leftIn[i], rightIn[i] };
+        lowPass.tick (frames);
+        highPass.tick (frames);
+        detector.tick (frames);
+        quietest = frames < quietest ? frames : quietest;
+        loudest = loudest < frames ? frames : loudest;
+        oneOut.write (i, halfOf (frames, 0));
+        otherOut.write (i, halfOf (frames, 1));
+    }
+
+    one.keepMeanSquareRanges ({ halfOf (quietest, 0), halfOf (loudest, 0) });
+    other.keepMeanSquareRanges ({ halfOf (quietest, 1), halfOf (loudest, 1) });
+    lowPass.storeState (*one.blockLowPass, *other.blockLowPass);
+    highPass.storeState (*one.blockHighPass, *other.blockHighPass);
+    detector.storeState (one.compressor.getDetector(), other.compressor.getDetector());
+}
+#endif
 
 void SubProcessor::runSideChain (const juce::AudioBuffer<double>& key) noexcept
 {
-    // Mean squares are never negative, so the highest starts from 0.
-    struct Extremes
+    struct Extremes : MeanSquareRange
     {
         Frame tick (Frame frame) noexcept
         {
-            lowest = Frame::min (lowest, frame);
-            highest = Frame::max (highest, frame);
+            quietest = Frame::min (quietest, frame);
+            loudest = Frame::max (loudest, frame);
             return frame;
         }
-
-        Frame lowest = Frame::expand (std::numeric_limits<double>::infinity()), highest = Frame::expand (0.0);
     } extremes;
 
     processFrames (key, meanSquares, *blockLowPass, *blockHighPass, compressor.getDetector(), extremes);
+    keepMeanSquareRanges (extremes);
+}
 
+void SubProcessor::keepMeanSquareRanges (const MeanSquareRange& range) noexcept
+{
     for (int channel = 0; channel < maxChannels; ++channel)
-        meanSquareRanges[static_cast<size_t> (channel)] = { channelOf (extremes.lowest, channel),
-                                                            channelOf (extremes.highest, channel) };
+        meanSquareRanges[static_cast<size_t> (channel)] = { channelOf (range.quietest, channel),
+                                                            channelOf (range.loudest, channel) };
 }
 
 void SubProcessor::averageGainChanges (const juce::AudioBuffer<double>& key) noexcept

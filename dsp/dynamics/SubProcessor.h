@@ -4,11 +4,13 @@
 #include "dsp/dynamics/PeakHolder.h"
 #include "dsp/filters/MultiModeFilter.h"
 #include "dsp/util/Buffers.h"
+#include "dsp/util/Frame.h"
 #include "dsp/util/Levels.h"
 
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
+#include <limits>
 #include <span>
 
 namespace q570
@@ -57,8 +59,20 @@ public:
     void resetGainMeter() noexcept { bandGainMeter.reset(); }
 
 private:
+    /** A block's quietest and loudest mean squares, channel by channel. They are never negative, so the loudest starts
+        from 0. */
+    struct MeanSquareRange
+    {
+        Frame quietest = Frame::expand (std::numeric_limits<double>::infinity()), loudest = Frame::expand (0.0);
+    };
+
     static void runSideChains (std::span<SubProcessor> bands, const juce::AudioBuffer<double>& key) noexcept;
+#if Q570_GNU_EXTENSIONS
+    /** Runs two bands' side chains side by side, in one pass. */
+    static void runSideChains (SubProcessor& one, SubProcessor& other, const juce::AudioBuffer<double>& key) noexcept;
+#endif
     void runSideChain (const juce::AudioBuffer<double>& key) noexcept;
+    void keepMeanSquareRanges (const MeanSquareRange&) noexcept;
     void averageGainChanges (const juce::AudioBuffer<double>& key) noexcept;
     void updateGainMeter (const juce::AudioBuffer<double>& main) noexcept;
     float dynamicGain (size_t channel) noexcept;

@@ -72,7 +72,7 @@ public:
     }
 
     /** The values that the next block is filtered with: part-way through a glide, and with the drift. Not const,
-        as they first take the steps of any skipped blocks. */
+        as they first take the steps of any skipped blocks (`catchUp`). */
     float getFrequency (int channel = 0) noexcept { return caughtUpSide (channel).frequency.effective; }
     float getQ (int channel = 0) noexcept { return caughtUpSide (channel).q.effective; }
     float getGain (int channel = 0) noexcept { return caughtUpSide (channel).gain.effective; }
@@ -126,6 +126,8 @@ private:
         return sides[channel == 1 ? 1 : 0];
     }
 
+    /** Takes the steps of the blocks that `skipBlock` only counted. Every public member that reads or moves a glide
+        calls it first, so that none of them finds a glide behind where one block at a time would have left it. */
     void catchUp() noexcept
     {
         if (skippedBlocks > 0)
@@ -185,7 +187,7 @@ private:
 
     /** Whether the right side's settings are the left one's, ramp for ramp, so that a glide need step only the left. */
     bool sidesAgree = true;
-    int skippedBlocks = 0;
+    int skippedBlocks = 0; // Counted by `skipBlock`, and not yet stepped.
 };
 
 } // namespace q570

@@ -40,8 +40,8 @@ public:
         return input * b0 + held;
     }
 
-    /** Two sections side by side in four lanes, run as one. See `joinFrames`. */
-    template <typename Lanes>
+#if Q570_GNU_EXTENSIONS
+    /** Two sections side by side in four lanes, run as one. See `FramePair`. */
     struct Pair
     {
         Pair (const StereoBiquad& first, const StereoBiquad& second) noexcept
@@ -56,7 +56,7 @@ public:
         }
 
         /** `tick` for both sections, in place. */
-        void tick (Lanes& frames) noexcept
+        void tick (FramePair& frames) noexcept
         {
             const auto held = s1;
             s1 = (frames * c1 + s2) - held * a1;
@@ -72,8 +72,9 @@ public:
             second.s2 = halfOf (s2, 1);
         }
 
-        Lanes b0 {}, c1 {}, c2 {}, a1 {}, a2 {}, s1 {}, s2 {};
+        FramePair b0 {}, c1 {}, c2 {}, a1 {}, a2 {}, s1 {}, s2 {};
     };
+#endif
 
     /** To be called after each block. */
     void snapToZero() noexcept

@@ -132,7 +132,7 @@ void W_318::processChunk (std::span<double> samples, int channel) noexcept
 
 bool W_318::canRunSideBySide (const Lanes& lanes) noexcept
 {
-#if defined(__GNUC__)
+#if Q570_GNU_EXTENSIONS
     const auto firstCurve = lanes.saturators.front()->curve;
     const auto isSteady = [&] (const W_318* saturator)
     { return ! saturator->bypassed && ! saturator->levelRamp.isSmoothing() && saturator->curve == firstCurve; };
@@ -148,7 +148,7 @@ bool W_318::canRunSideBySide (const Lanes& lanes) noexcept
 
 void W_318::processSideBySide (std::span<double> frames, std::span<const Lanes> series) noexcept
 {
-#if defined(__GNUC__)
+#if Q570_GNU_EXTENSIONS
     runExactKernel (
         [&]
         {

@@ -146,7 +146,7 @@ void BBDelay::process (std::span<double> samples) noexcept
         return;
 
     // A copy of the loop's state lives in registers; the line stays where it is.
-    runKernel (
+    runFusedKernel (
         [this, samples] (Loop copy)
         {
             // Once the smoothers and the glide have settled, one step stands for every sample.

@@ -53,14 +53,14 @@ public:
             last = static_cast<float> (last - tick (last));
     }
 
-    /** `subtractFrom` for filters side by side, one in each lane of `Lanes`, a vector of doubles: `samples` interleave
+    /** `subtractFrom` for filters side by side, one in each lane of `Vector`, a vector of doubles: `samples` interleave
         their signals, frame after frame, and each filter's lane gets the very bits that its own `subtractFrom` would
         give it.
     */
-    template <typename Lanes, std::size_t lanes>
+    template <typename Vector, std::size_t lanes>
     static void subtractFromEach (const std::array<OnePoleLP*, lanes>& filters, std::span<float> samples) noexcept
     {
-        Lanes pole, weight, poleSquared, lowEnd;
+        Vector pole, weight, poleSquared, lowEnd;
 
         for (std::size_t lane = 0; lane < lanes; ++lane)
         {
@@ -72,7 +72,7 @@ public:
 
         for (; samples.size() >= 2 * lanes; samples = samples.subspan (2 * lanes))
         {
-            Lanes first, second;
+            Vector first, second;
 
             for (std::size_t lane = 0; lane < lanes; ++lane)
             {
@@ -80,9 +80,9 @@ public:
                 second[lane] = samples[lanes + lane];
             }
 
-            const Lanes lowered = pole * (first - lowEnd);
+            const Vector lowered = pole * (first - lowEnd);
             lowEnd = poleSquared * lowEnd + weight * (pole * first + second);
-            const Lanes raised = second - lowEnd;
+            const Vector raised = second - lowEnd;
 
             for (std::size_t lane = 0; lane < lanes; ++lane)
             {

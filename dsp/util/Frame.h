@@ -28,26 +28,45 @@ inline void setChannel (Frame& frame, int channel, double value) noexcept
     frame.set (static_cast<size_t> (channel), value);
 }
 
-/** Two frames side by side in four lanes, for a kernel that runs two stereo recursions as one.
-
-    `Lanes` is a vector of four doubles that the kernel declares itself, so that it takes the kernel's instructions. It
-    goes by reference, as by value its passing would depend on them.
+#if Q570_GNU_EXTENSIONS
+/** Two frames side by side in four lanes, for a kernel that runs two stereo recursions as one: the first frame in
+    lanes 0 and 1, the second in lanes 2 and 3. It goes by reference, as by value its passing would depend on the
+    kernel's instructions.
 */
-template <typename Lanes>
-void joinFrames (Lanes& lanes, Frame first, Frame second) noexcept
+using FramePair = double __attribute__ ((vector_size (4 * sizeof (double))));
+
+inline void joinFrames (FramePair& pair, Frame first, Frame second) noexcept
 {
-    const std::array values { channelOf (first, 0), channelOf (first, 1), channelOf (second, 0),
-                              channelOf (second, 1) };
-    static_assert (sizeof (lanes) == sizeof (values));
-    std::memcpy (&lanes, values.data(), sizeof (lanes));
+    const std::array lanes { channelOf (first, 0), channelOf (first, 1), channelOf (second, 0), channelOf (second, 1) };
+    static_assert (sizeof (pair) == sizeof (lanes));
+    std::memcpy (&pair, lanes.data(), sizeof (pair));
 }
 
-/** The frame in lanes 0 and 1 of `lanes`, or for `half` 1 in lanes 2 and 3. */
-template <typename Lanes>
-Frame halfOf (const Lanes& lanes, int half) noexcept
+/** The first frame of `pair`, or for `half` 1 the second. */
+inline Frame halfOf (const FramePair& pair, int half) noexcept
 {
-    return makeFrame (lanes[2 * half], lanes[2 * half + 1]);
+    return makeFrame (pair[2 * half], pair[2 * half + 1]);
 }
+#endif
+
+/** Where a pass writes its frames: into the first two channels of a block, or into the one channel of a mono block,
+    which takes the left lane. */
+struct FrameWriter
+{
+    explicit FrameWriter (juce::AudioBuffer<double>& block) noexcept
+        : left (samplesOf (block, 0)),
+          right (samplesOf (block, rightChannelOf (block)))
+    {
+    }
+
+    void write (size_t i, Frame frame) const noexcept
+    {
+        right[i] = channelOf (frame, 1);
+        left[i] = channelOf (frame, 0);
+    }
+
+    std::span<double> left, right;
+};
 
 /** Ends the tail of a recursion's state, once it is below 1e-8. */
 inline void snapToZero (Frame& state) noexcept
@@ -66,18 +85,17 @@ void processFrames (const juce::AudioBuffer<double>& input,
                     Stages&... stages) noexcept
 {
     const auto leftIn = samplesOf (input, 0), rightIn = samplesOf (input, rightChannelOf (input));
-    const auto leftOut = samplesOf (output, 0), rightOut = samplesOf (output, rightChannelOf (output));
+    const FrameWriter out (output);
 
     // The compiler can keep copies in registers, as it knows that no sample overlaps them.
-    runKernel (
+    runFusedKernel (
         [&] (Stages... copies)
         {
             for (size_t i = 0; i < leftIn.size(); ++i)
             {
                 auto frame = makeFrame (leftIn[i], rightIn[i]);
                 ((frame = copies.tick (frame)), ...);
-                rightOut[i] = channelOf (frame, 1);
-                leftOut[i] = channelOf (frame, 0);
+                out.write (i, frame);
             }
 
             ((stages = copies), ...);

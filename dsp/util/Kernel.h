@@ -4,11 +4,19 @@ namespace q570
 {
 
 // The inner loops run as code for processors with AVX2 and FMA where the processor has them, and as baseline code
-// elsewhere. The choice is made once, at start-up, so every run of one program on one machine takes the same path.
-// The translation units stay baseline, so `Frame` keeps its two lanes: the wide forms make a product and a sum one
-// fused step, and let loops of floats vectorise eight wide.
+// elsewhere or while Q570_BASELINE is set in the environment. The choice is made once, at start-up, so every run of
+// one program on one machine takes the same path. The translation units stay baseline, so `Frame` keeps its two lanes:
+// the wide forms make a product and a sum one fused step, and let loops of floats vectorise eight wide.
 
-#if defined(__x86_64__) && defined(__GNUC__)
+// GCC's extensions, which clang has too: vectors of any width, code for other instructions, and the processor's check.
+// A build with Q570_PORTABLE defined takes the branches of compilers without them, so that those are tested here.
+#if defined(__GNUC__) && ! defined(Q570_PORTABLE)
+#define Q570_GNU_EXTENSIONS 1
+#else
+#define Q570_GNU_EXTENSIONS 0
+#endif
+
+#if defined(__x86_64__) && Q570_GNU_EXTENSIONS
 #define Q570_WIDE_KERNELS 1
 #else
 #define Q570_WIDE_KERNELS 0
@@ -42,12 +50,12 @@ template <typename Kernel, typename... Arguments>
 #endif
 } // namespace detail
 
-/** Runs a tight loop, `kernel (arguments...)`, in its fastest form. The fused steps round less often than the
-    baseline does, so the forms agree only to within a rounding: for a loop in double precision, or one in single
-    precision whose result is no more than a level.
+/** Runs a tight loop, `kernel (arguments...)`, in its fastest form, which makes a product and a sum one fused step.
+    Those round less often than the baseline does, so the forms agree only to within a rounding: for a loop in double
+    precision, or one in single precision whose result is no more than a level.
 */
 template <typename Kernel, typename... Arguments>
-auto runKernel (Kernel&& kernel, Arguments&... arguments) noexcept
+auto runFusedKernel (Kernel&& kernel, Arguments&... arguments) noexcept
 {
 #if Q570_WIDE_KERNELS
     if (hasWideInstructions())

@@ -1,4 +1,5 @@
 #include "dsp/saturation/W_318.h"
+#include "dsp/util/Kernel.h"
 
 #include "tests/support/signals/Measurements.h"
 
@@ -121,6 +122,8 @@ TEST (W_318, OncePreparedRampsItsLevelButBypassesAtOnce)
     EXPECT_NEAR (outputFor (saturator, 0.5), softClip (0.5), 1.0e-6);
 }
 
+// Only compilers with GCC's vectors have the side-by-side pass; elsewhere its callers run a lane at a time.
+#if Q570_GNU_EXTENSIONS
 TEST (W_318, SideBySideGivesEachLaneTheBitsOfItsSaturatorAlone)
 {
     stk::DSPContext context;
@@ -207,5 +210,6 @@ TEST (W_318, RunsSideBySideOnlyWithSteadyLevelsOneCurveAndDcFilters)
     gliding.skipSmoothing();
     EXPECT_TRUE (W_318::canRunSideBySide (lanesOf (gliding)));
 }
+#endif
 
 } // namespace q570::test

@@ -47,8 +47,6 @@ std::vector<float> folded (auto form)
     form (kernel);
     return output;
 }
-
-const auto baseline = [] (auto& kernel) { detail::runBaseline (kernel); };
 } // namespace
 
 #if Q570_WIDE_KERNELS
@@ -56,6 +54,8 @@ TEST (Kernel, EveryFormComputesTheSameValues)
 {
     if (! hasWideInstructions())
         GTEST_SKIP() << "This processor runs only the baseline.";
+
+    const auto baseline = [] (auto& kernel) { detail::runBaseline (kernel); };
 
     const auto exact = lowPassed (baseline);
     const auto fused = lowPassed ([] (auto& kernel) { detail::runFused (kernel); });
@@ -67,5 +67,13 @@ TEST (Kernel, EveryFormComputesTheSameValues)
     EXPECT_EQ (folded ([] (auto& kernel) { detail::runWide (kernel); }), folded (baseline));
 }
 #endif
+
+TEST (Kernel, KeepsToTheBaselineWhileTheEnvironmentSaysSo)
+{
+    if (juce::SystemStats::getEnvironmentVariable ("Q570_BASELINE", {}).isEmpty())
+        GTEST_SKIP() << "Q570_BASELINE is not set.";
+
+    EXPECT_FALSE (hasWideInstructions());
+}
 
 } // namespace q570::test
