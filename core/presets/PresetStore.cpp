@@ -22,20 +22,23 @@ std::unique_ptr<juce::XmlElement> decodePreset (const juce::File& file)
     return root != nullptr && isPluginState (*root) ? std::move (root) : nullptr;
 }
 
-/** The bytes that the edit gives the file, if it can be decoded and they differ from those that it has. */
+/** The bytes that the edit gives the file, if it is one of ours and the edit changes what it holds.
+    Bytes that differ only in the way that they are written stay as they are.
+*/
 std::optional<juce::MemoryBlock> getEditedBytes (const juce::File& file, std::size_t index, const Edit& edit)
 {
-    const auto bytes = PresetStore::readPreset (file);
-    const auto root = readStateChunk (bytes);
+    const auto root = decodePreset (file);
 
     if (root == nullptr)
         return std::nullopt;
 
-    if (isPluginState (*root))
-        edit (*root, file, index);
+    const juce::XmlElement original (*root);
+    edit (*root, file, index);
 
-    auto edited = writeStateChunk (*root);
-    return edited != bytes ? std::optional (std::move (edited)) : std::nullopt;
+    if (root->isEquivalentTo (&original, false))
+        return std::nullopt;
+
+    return writeStateChunk (*root);
 }
 
 bool wouldChangeAny (const PresetList& presets, const Edit& edit)
@@ -88,7 +91,7 @@ juce::File findDefaultPreset (const juce::File& folder)
 /** A file whose size cannot be had reports 0 too, so it has to open before it counts as empty. */
 bool isMissingOrEmpty (const juce::File& file)
 {
-    return ! file.exists() || (file.getSize() == 0 && juce::FileInputStream (file).openedOk());
+    return ! file.exists() || (file.getSize() == 0 && isPlainFile (file) && juce::FileInputStream (file).openedOk());
 }
 
 juce::MemoryBlock getChunk (PluginState& state)
@@ -108,7 +111,9 @@ bool PresetStore::loadDefaultPreset (PluginState& state) const
 
 PresetList PresetStore::listPresets() const
 {
-    return sortPresetsByName (moveDefaultPresetFirst (listPresetFiles (presetFolder)));
+    auto presets = sortPresetsByName (moveDefaultPresetFirst (listPresetFiles (presetFolder)));
+    std::erase_if (presets, [] (const juce::File& file) { return decodePreset (file) == nullptr; });
+    return presets;
 }
 
 PresetList PresetStore::refreshPresets() const
@@ -119,6 +124,9 @@ PresetList PresetStore::refreshPresets() const
 
 juce::MemoryBlock PresetStore::readPreset (const juce::File& preset)
 {
+    if (! isPlainFile (preset))
+        return {};
+
     // Not `loadFileAsData`, which asks the path for the size and so fails if the file is replaced meanwhile.
     juce::FileInputStream stream (preset);
     juce::MemoryBlock bytes;

@@ -29,7 +29,9 @@ public:
     */
     bool loadDefaultPreset (PluginState& state) const;
 
-    /** The Default preset, then the others by name. `getPresetName` gives their names. */
+    /** The Default preset, then the others by name, without the files that are not presets of ours.
+        `getPresetName` gives their names.
+    */
     PresetList listPresets() const;
 
     /** Lists the presets, and brings the index and the name stored in each up to date. */
