@@ -204,8 +204,12 @@ bool PresetManagerGui::loadPreset (int index)
 
 void PresetManagerGui::loadSelectedPreset()
 {
-    if (! loadPreset (presetBox.getSelectedItemIndex()))
-        showCurrentPreset();
+    if (loadPreset (presetBox.getSelectedItemIndex()))
+        return;
+
+    // The file has changed or gone since the list was made, and its item goes with it.
+    rebuildPresetList();
+    showCurrentPreset();
 }
 
 void PresetManagerGui::step (int direction)

@@ -186,6 +186,7 @@ TEST (PresetManagerGui, StaysOnItsPresetWhenAChoiceCannotBeReadAndStepsPastIt)
 
     presets.choose ("Bright");
     EXPECT_EQ (presets.status(), "Default 55*");
+    EXPECT_EQ (presets.box().getNumItems(), 2);
 
     presets.press (nextButton);
     EXPECT_EQ (presets.status(), "Warm 30");
