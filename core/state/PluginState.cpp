@@ -44,7 +44,7 @@ void copyAttributes (const juce::XmlElement& element, juce::ValueTree& tree)
 /** The child's type and ID, if it is a parameter or an entry that the plug-in writes. */
 std::optional<juce::String> findKnownKey (const juce::XmlElement& child, juce::AudioProcessorValueTreeState& state)
 {
-    const auto id = child.getStringAttribute (idAttribute);
+    const auto& id = child.getStringAttribute (idAttribute);
     const auto isOurs = child.getTagName().equalsIgnoreCase (parameterType)
                             ? state.getParameter (id) != nullptr
                             : child.getTagName().equalsIgnoreCase (entryType)
