@@ -59,7 +59,8 @@ public:
 private:
     /** Returns the Default preset, which may still be missing. */
     juce::File ensureDefaultPreset (PluginState& state) const;
-    void writePresetIndicesAndNames() const;
+    /** Returns the presets, as `listPresets` does. */
+    PresetList writePresetIndicesAndNames() const;
 
     juce::File presetFolder;
 };
