@@ -11,8 +11,9 @@ class PluginState;
 /** The presets in a folder, and the machine-wide settings that live inside them.
 
     Any thread but the audio thread may call it, and any number of instances and processes may share the folder.
-    A file is only written if its bytes change, and is then replaced whole or not at all. One that cannot be read or
-    decoded is left as it is, and the rest carry on. A writer returns false if a change did not reach the disk.
+    A preset is only written if what it holds changes, and is then replaced whole or not at all. A file that cannot
+    be read, or is not a preset of ours, is left as it is, and the rest carry on. A writer returns false if a change
+    did not reach the disk.
 */
 class PresetStore
 {
