@@ -6,11 +6,6 @@
 namespace q570
 {
 
-namespace
-{
-constexpr int deferredJobsIntervalMs = 10;
-} // namespace
-
 PluginProcessor::PluginProcessor (juce::int64 seed)
     : AudioProcessor (BusesProperties()
                           .withInput ("Input", juce::AudioChannelSet::stereo())
@@ -29,12 +24,15 @@ PluginProcessor::PluginProcessor (juce::int64 seed)
     compareSlots.reset();
 
     setProcessingPrecision (doublePrecision);
-    startTimer (deferredJobsIntervalMs);
+    startTimer (timerIntervalMs);
 }
 
 PluginProcessor::~PluginProcessor()
 {
     stopTimer();
+
+    if (hissDimChanged || ticksUntilHissDimRests > 0)
+        storeHissDim();
 
     for (const auto* id : parameterIdList)
         state.getValueTreeState().removeParameterListener (id, this);
@@ -147,7 +145,7 @@ void PluginProcessor::parameterChanged (const juce::String& parameterID, float n
     else if (param == Param::hissDim)
     {
         hissDimFlag = newValue != 0.0f;
-        defer (hissDimJob);
+        hissDimChanged = true;
     }
 }
 
@@ -175,6 +173,7 @@ void PluginProcessor::timerCallback()
 {
     messageThread = juce::Thread::getCurrentThreadId();
     doDeferredJobs();
+    storeHissDimOnceRested();
 }
 
 void PluginProcessor::doDeferredJobs()
@@ -184,8 +183,13 @@ void PluginProcessor::doDeferredJobs()
 
     if (latencyJob.exchange (false))
         updateLatency();
+}
 
-    if (hissDimJob.exchange (false))
+void PluginProcessor::storeHissDimOnceRested()
+{
+    if (hissDimChanged.exchange (false))
+        ticksUntilHissDimRests = hissDimRestMs / timerIntervalMs;
+    else if (ticksUntilHissDimRests > 0 && --ticksUntilHissDimRests == 0)
         storeHissDim();
 }
 

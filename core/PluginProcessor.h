@@ -14,13 +14,16 @@ namespace q570
 
 /** The plug-in as the host sees it: a front desk that owns the sound, the state and the presets.
 
-    Its 10 ms timer does what the audio thread may not: reporting the latency, starting the fade, writing settings.
+    Its timer does what the audio thread may not: reporting the latency, starting the fade, writing settings.
 */
 class PluginProcessor final : public juce::AudioProcessor,
                               public juce::AudioProcessorValueTreeState::Listener,
                               public juce::Timer
 {
 public:
+    /** The timer's period, and how long Hiss Dim has to keep its value before it is written into the presets. */
+    static constexpr int timerIntervalMs = 10, hissDimRestMs = 500;
+
     /** Two instances with one `seed` hiss and drift alike. */
     explicit PluginProcessor (juce::int64 seed = juce::Random().nextInt64());
     ~PluginProcessor() override;
@@ -88,6 +91,7 @@ private:
     void defer (std::atomic<bool>& job);
     void doDeferredJobs();
     void updateLatency();
+    void storeHissDimOnceRested();
     void storeHissDim();
 
     PluginState state { *this };
@@ -102,7 +106,10 @@ private:
     juce::dsp::ProcessSpec currentSpec { 44100.0, 512, 2 };
 
     std::atomic<bool> playing { false }, dimmingTransition { true };
-    std::atomic<bool> latencyJob { false }, fadeJob { false }, hissDimJob { false };
+    std::atomic<bool> latencyJob { false }, fadeJob { false }, hissDimChanged { false };
+
+    // Automation may move Hiss Dim at every block, and each write reads every preset.
+    int ticksUntilHissDimRests = 0;
 
     // Asking the MessageManager takes a mutex in some versions of JUCE.
     std::atomic<juce::Thread::ThreadID> messageThread { nullptr };

@@ -28,6 +28,17 @@ FolderLock::~FolderLock()
 
 #if JUCE_WINDOWS
 
+namespace
+{
+/** Windows shows a file whose name begins with a dot, and gives the attribute only to a file that it makes. */
+void hide (const wchar_t* path)
+{
+    if (const auto attributes = GetFileAttributesW (path);
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN) == 0)
+        SetFileAttributesW (path, attributes | FILE_ATTRIBUTE_HIDDEN);
+}
+} // namespace
+
 // The lock is a hidden file that is open without sharing. It is never deleted: a file on its way out refuses
 // to open with the same error as a folder that cannot be written.
 FolderLock::Attempt FolderLock::tryToLock (const juce::File& folder)
@@ -39,6 +50,8 @@ FolderLock::Attempt FolderLock::tryToLock (const juce::File& folder)
     if (file == INVALID_HANDLE_VALUE)
         return GetLastError() == ERROR_SHARING_VIOLATION ? Attempt::busy : Attempt::impossible;
 
+    // Changing attributes is not barred by the handle's refusal to share.
+    hide (path.toWideCharPointer());
     handle = file;
     return Attempt::locked;
 }

@@ -30,9 +30,11 @@ PresetList listPresetFiles (const juce::File& folder)
 
     for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, juce::String ("*") + presetExtension))
     {
-        if (! file.getFileName().startsWithChar ('.'))
+        const auto isHidden = file.getFileName().startsWithChar ('.');
+
+        if (! isHidden && isPlainFile (file))
             presets.push_back (file);
-        else if (isAbandonedTemporary (file))
+        else if (isHidden && isAbandonedTemporary (file))
             file.deleteFile();
     }
 

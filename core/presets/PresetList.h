@@ -18,7 +18,7 @@ juce::String getPresetName (const juce::File& preset);
 /** Whether the file has the Default preset's name, in any case. */
 bool isDefaultPreset (const juce::File& preset);
 
-/** The presets directly in `folder`, without those whose names begin with a dot.
+/** The presets directly in `folder`, without those whose names begin with a dot, and without pipes and devices.
     Temporary files that a writer abandoned there are deleted on the way.
 */
 PresetList listPresetFiles (const juce::File& folder);

@@ -22,52 +22,75 @@ std::unique_ptr<juce::XmlElement> decodePreset (const juce::File& file)
     return root != nullptr && isPluginState (*root) ? std::move (root) : nullptr;
 }
 
-/** The bytes that the edit gives the file, if it can be decoded and they differ from those that it has. */
-std::optional<juce::MemoryBlock> getEditedBytes (const juce::File& file, std::size_t index, const Edit& edit)
+struct EditedPreset
 {
-    const auto bytes = PresetStore::readPreset (file);
-    const auto root = readStateChunk (bytes);
+    juce::File file;
 
-    if (root == nullptr)
-        return std::nullopt;
+    /** None if the edit leaves what the file holds as it is, however its bytes are written. */
+    std::optional<juce::MemoryBlock> bytes;
+};
 
-    if (isPluginState (*root))
-        edit (*root, file, index);
+/** The presets of ours among the files, in their order. The edit gets each one's position among them. */
+std::vector<EditedPreset> editEach (const PresetList& files, const Edit& edit)
+{
+    std::vector<EditedPreset> presets;
 
-    auto edited = writeStateChunk (*root);
-    return edited != bytes ? std::optional (std::move (edited)) : std::nullopt;
+    for (const auto& file : files)
+    {
+        if (const auto root = decodePreset (file))
+        {
+            const juce::XmlElement original (*root);
+            edit (*root, file, presets.size());
+
+            auto bytes =
+                root->isEquivalentTo (&original, false) ? std::nullopt : std::optional (writeStateChunk (*root));
+            presets.push_back ({ file, std::move (bytes) });
+        }
+    }
+
+    return presets;
 }
 
-bool wouldChangeAny (const PresetList& presets, const Edit& edit)
+struct EditResult
 {
-    for (std::size_t index = 0; index < presets.size(); ++index)
-        if (getEditedBytes (presets[index], index, edit).has_value())
-            return true;
-
-    return false;
-}
+    PresetList presets;
+    bool allWritten = true;
+};
 
 /** Files are only ever replaced whole, so looking needs no lock, and mostly there is nothing to change.
     Otherwise everything is listed and read again under the lock, so that no other writer's work is undone.
 */
-bool editPresets (const juce::File& folder, const Listing& list, const Edit& edit)
+EditResult editPresets (const juce::File& folder, const Listing& list, const Edit& edit)
 {
-    if (! wouldChangeAny (list(), edit))
-        return true;
+    auto presets = editEach (list(), edit);
+    const auto isChanged = [] (const EditedPreset& preset) { return preset.bytes.has_value(); };
+    EditResult result;
 
-    const FolderLock lock (folder);
+    if (std::any_of (presets.begin(), presets.end(), isChanged))
+    {
+        const FolderLock lock (folder);
+        result.allWritten = lock.isHeld();
 
-    if (! lock.isHeld())
-        return false;
+        if (lock.isHeld())
+        {
+            presets = editEach (list(), edit);
 
-    const auto presets = list();
-    auto allWritten = true;
+            for (const auto& preset : presets)
+                if (isChanged (preset))
+                    result.allWritten &= replaceFileSafely (preset.file, *preset.bytes);
+        }
+    }
 
-    for (std::size_t index = 0; index < presets.size(); ++index)
-        if (const auto edited = getEditedBytes (presets[index], index, edit))
-            allWritten &= replaceFileSafely (presets[index], *edited);
+    for (const auto& preset : presets)
+        result.presets.push_back (preset.file);
 
-    return allWritten;
+    return result;
+}
+
+/** Every file that may be a preset, the Default first and the others by name. */
+PresetList listInOrder (const juce::File& folder)
+{
+    return sortPresetsByName (moveDefaultPresetFirst (listPresetFiles (folder)));
 }
 
 /** More than one only where the file system tells upper case from lower. */
@@ -88,7 +111,7 @@ juce::File findDefaultPreset (const juce::File& folder)
 /** A file whose size cannot be had reports 0 too, so it has to open before it counts as empty. */
 bool isMissingOrEmpty (const juce::File& file)
 {
-    return ! file.exists() || (file.getSize() == 0 && juce::FileInputStream (file).openedOk());
+    return ! file.exists() || (file.getSize() == 0 && isPlainFile (file) && juce::FileInputStream (file).openedOk());
 }
 
 juce::MemoryBlock getChunk (PluginState& state)
@@ -108,17 +131,21 @@ bool PresetStore::loadDefaultPreset (PluginState& state) const
 
 PresetList PresetStore::listPresets() const
 {
-    return sortPresetsByName (moveDefaultPresetFirst (listPresetFiles (presetFolder)));
+    auto presets = listInOrder (presetFolder);
+    std::erase_if (presets, [] (const juce::File& file) { return decodePreset (file) == nullptr; });
+    return presets;
 }
 
 PresetList PresetStore::refreshPresets() const
 {
-    writePresetIndicesAndNames();
-    return listPresets();
+    return writePresetIndicesAndNames();
 }
 
 juce::MemoryBlock PresetStore::readPreset (const juce::File& preset)
 {
+    if (! isPlainFile (preset))
+        return {};
+
     // Not `loadFileAsData`, which asks the path for the size and so fails if the file is replaced meanwhile.
     juce::FileInputStream stream (preset);
     juce::MemoryBlock bytes;
@@ -183,6 +210,7 @@ bool PresetStore::writeSetting (const juce::var& value, const juce::String& id, 
 
     return editPresets (
                presetFolder, [this] { return listDefaultPresets (presetFolder); }, edit)
+               .allWritten
            && hasDefaultPreset;
 }
 
@@ -195,7 +223,8 @@ bool PresetStore::writeSettingToAllPresets (const juce::var& value,
     };
 
     return editPresets (
-        presetFolder, [this] { return listPresetFiles (presetFolder); }, edit);
+               presetFolder, [this] { return listPresetFiles (presetFolder); }, edit)
+        .allWritten;
 }
 
 juce::File PresetStore::ensureDefaultPreset (PluginState& state) const
@@ -215,7 +244,7 @@ juce::File PresetStore::ensureDefaultPreset (PluginState& state) const
     return defaultPreset;
 }
 
-void PresetStore::writePresetIndicesAndNames() const
+PresetList PresetStore::writePresetIndicesAndNames() const
 {
     const auto edit = [] (juce::XmlElement& preset, const juce::File& file, std::size_t index)
     {
@@ -223,8 +252,9 @@ void PresetStore::writePresetIndicesAndNames() const
         writePresetName (preset, getPresetName (file));
     };
 
-    editPresets (
-        presetFolder, [this] { return listPresets(); }, edit);
+    return editPresets (
+               presetFolder, [this] { return listInOrder (presetFolder); }, edit)
+        .presets;
 }
 
 } // namespace q570

@@ -11,8 +11,9 @@ class PluginState;
 /** The presets in a folder, and the machine-wide settings that live inside them.
 
     Any thread but the audio thread may call it, and any number of instances and processes may share the folder.
-    A file is only written if its bytes change, and is then replaced whole or not at all. One that cannot be read or
-    decoded is left as it is, and the rest carry on. A writer returns false if a change did not reach the disk.
+    A preset is only written if what it holds changes, and is then replaced whole or not at all. A file that cannot
+    be read, or is not a preset of ours, is left as it is, and the rest carry on. A writer returns false if a change
+    did not reach the disk.
 */
 class PresetStore
 {
@@ -29,7 +30,9 @@ public:
     */
     bool loadDefaultPreset (PluginState& state) const;
 
-    /** The Default preset, then the others by name. `getPresetName` gives their names. */
+    /** The Default preset, then the others by name, without the files that are not presets of ours.
+        `getPresetName` gives their names.
+    */
     PresetList listPresets() const;
 
     /** Lists the presets, and brings the index and the name stored in each up to date. */
@@ -57,7 +60,8 @@ public:
 private:
     /** Returns the Default preset, which may still be missing. */
     juce::File ensureDefaultPreset (PluginState& state) const;
-    void writePresetIndicesAndNames() const;
+    /** Returns the presets, as `listPresets` does. */
+    PresetList writePresetIndicesAndNames() const;
 
     juce::File presetFolder;
 };

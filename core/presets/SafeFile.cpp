@@ -47,6 +47,27 @@ std::filesystem::path toPath (const juce::File& file)
 #endif
 }
 
+juce::File toFile (const std::filesystem::path& path)
+{
+#if JUCE_WINDOWS
+    return juce::String (path.wstring().c_str());
+#else
+    return juce::String::fromUTF8 (path.c_str());
+#endif
+}
+
+/** The file that a link leads to, through any number of links, which is the one to replace. */
+juce::File followLinks (const juce::File& file)
+{
+    std::error_code error;
+
+    if (! std::filesystem::is_symlink (toPath (file), error))
+        return file;
+
+    const auto target = std::filesystem::canonical (toPath (file), error);
+    return error ? file : toFile (target);
+}
+
 /** JUCE's own ways to move a file fall back on deleting the target first. */
 bool renameOver (const juce::File& source, const juce::File& target)
 {
@@ -68,8 +89,10 @@ bool renameOver (const juce::File& source, const juce::File& target)
 }
 } // namespace
 
-bool replaceFileSafely (const juce::File& file, const juce::MemoryBlock& bytes)
+bool replaceFileSafely (const juce::File& link, const juce::MemoryBlock& bytes)
 {
+    const auto file = followLinks (link);
+
     if (holds (file, bytes))
         return true;
 
@@ -83,6 +106,12 @@ bool replaceFileSafely (const juce::File& file, const juce::MemoryBlock& bytes)
 
     temporary.deleteFile();
     return false;
+}
+
+bool isPlainFile (const juce::File& file)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file (toPath (file), error);
 }
 
 bool isAbandonedTemporary (const juce::File& file)

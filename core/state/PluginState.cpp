@@ -4,6 +4,8 @@
 #include "core/state/StateChunk.h"
 
 #include <cmath>
+#include <optional>
+#include <set>
 
 namespace q570
 {
@@ -11,17 +13,71 @@ namespace
 {
 constexpr auto parameterType = "PARAM";
 
-/** Unlike `ValueTree::fromXml` it takes every attribute as text, and so allocates no size that a chunk claims. */
-juce::ValueTree toValueTree (const juce::XmlElement& element, const juce::Identifier& type)
+/** The entries that the plug-in writes into a state, besides the host parameters. */
+constexpr std::array entryKeys { keys::windowWidth,    keys::deckExpanded,  keys::lowerBarExpanded,  keys::link,
+                                 keys::displayRange,   keys::version,       keys::presetName,        keys::presetIndex,
+                                 keys::presetModified, keys::inputMeterTap, keys::dimmingTransition, keys::colourBlind,
+                                 keys::hissDim };
+
+/** A preset's name is as long as the file system lets a preset's file name be, and no text that the plug-in
+    writes into a state is longer.
+*/
+constexpr int longestText = 255 - presetExtensionLength;
+
+/** Children that the plug-in would not write, kept so that a later version's entries survive a round trip. */
+constexpr int mostOtherChildren = 16;
+constexpr int mostAttributes = 4;
+
+bool isShort (const juce::String& text)
 {
-    juce::ValueTree tree (type);
+    return text.length() <= longestText;
+}
 
-    for (int index = 0; index < element.getNumAttributes(); ++index)
-        if (const juce::Identifier name (element.getAttributeName (index)); ! tree.hasProperty (name))
-            tree.setProperty (name, element.getAttributeValue (index), nullptr);
+/** Every attribute becomes text, and so no size that a chunk claims is allocated. */
+void copyAttributes (const juce::XmlElement& element, juce::ValueTree& tree)
+{
+    for (int index = 0; index < element.getNumAttributes() && tree.getNumProperties() < mostAttributes; ++index)
+        if (const auto& name = element.getAttributeName (index); isShort (name) && ! tree.hasProperty (name))
+            tree.setProperty (name, element.getAttributeValue (index).substring (0, longestText), nullptr);
+}
 
-    for (const auto* child : element.getChildIterator())
-        tree.appendChild (toValueTree (*child, child->getTagName()), nullptr);
+/** The child's type and ID, if it is a parameter or an entry that the plug-in writes. */
+std::optional<juce::String> findKnownKey (const juce::XmlElement& child, juce::AudioProcessorValueTreeState& state)
+{
+    const auto& id = child.getStringAttribute (idAttribute);
+    const auto isOurs = child.getTagName().equalsIgnoreCase (parameterType)
+                            ? state.getParameter (id) != nullptr
+                            : child.getTagName().equalsIgnoreCase (entryType)
+                                  && std::any_of (entryKeys.begin(), entryKeys.end(),
+                                                  [&] (const char* key) { return id.equalsIgnoreCase (key); });
+
+    return isOurs ? std::optional (child.getTagName().toUpperCase() + " " + id.toLowerCase()) : std::nullopt;
+}
+
+/** What a state made by the plug-in would hold of the chunk: each parameter and each entry once, a few others, and
+    no text longer than any that the plug-in writes. What a host or a file offers beyond that is dropped, so that it
+    is neither shown nor saved again.
+*/
+juce::ValueTree toStateTree (const juce::XmlElement& root, juce::AudioProcessorValueTreeState& state)
+{
+    juce::ValueTree tree (stateType);
+    copyAttributes (root, tree);
+
+    std::set<juce::String> knownKeys;
+    int otherChildren = 0;
+
+    for (const auto* child : root.getChildIterator())
+    {
+        const auto key = findKnownKey (*child, state);
+        const auto isKnown = key.has_value() && knownKeys.insert (*key).second;
+
+        if (isKnown || (isShort (child->getTagName()) && ++otherChildren <= mostOtherChildren))
+        {
+            juce::ValueTree copy (child->getTagName());
+            copyAttributes (*child, copy);
+            tree.appendChild (copy, nullptr);
+        }
+    }
 
     return tree;
 }
@@ -41,16 +97,27 @@ bool isEntry (const juce::ValueTree& child, const juce::String& id, const juce::
     return isOfType (child, section) && child[idAttribute].toString().equalsIgnoreCase (id);
 }
 
+/** The number that the text begins with, read as JUCE reads one; none where no digit leads, as in "abc" or "". */
+std::optional<double> readNumber (const juce::var& stored)
+{
+    const auto text = stored.toString();
+    const auto start = text.getCharPointer().findEndOfWhitespace();
+    auto end = start;
+    const auto number = juce::CharacterFunctions::readDoubleValue (end);
+
+    return end != start ? std::optional (number) : std::nullopt;
+}
+
 float toNormalisedValue (const juce::var& stored, const juce::RangedAudioParameter& parameter)
 {
-    const auto value = static_cast<double> (stored);
+    const auto number = readNumber (stored);
 
-    if (stored.isVoid() || ! std::isfinite (value))
+    if (! number.has_value() || ! std::isfinite (*number))
         return parameter.getDefaultValue();
 
     // Not snapped here: the parameter snaps it as it does a host's value, and a switch keeps it as it is.
     const auto& range = parameter.getNormalisableRange();
-    return range.convertTo0to1 (static_cast<float> (std::clamp<double> (value, range.start, range.end)));
+    return range.convertTo0to1 (static_cast<float> (std::clamp<double> (*number, range.start, range.end)));
 }
 } // namespace
 
@@ -120,7 +187,7 @@ bool PluginState::restore (const juce::XmlElement* root)
     if (root == nullptr || ! isPluginState (*root))
         return false;
 
-    auto tree = toValueTree (*root, stateType);
+    auto tree = toStateTree (*root, valueTreeState);
 
     const juce::ScopedLock chunkGuard (chunkLock);
     restoreParameters (tree);

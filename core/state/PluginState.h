@@ -25,7 +25,8 @@ public:
     void getStateInformation (juce::MemoryBlock& destData);
 
     /** Returns false, having changed nothing, if the bytes are not a chunk of this plug-in's.
-        A parameter that the chunk lacks keeps its value, and one without a finite value takes its default.
+        A parameter that the chunk lacks keeps its value, and one without a finite number takes its default.
+        Of what the plug-in would not write itself, only a few short entries are kept.
     */
     bool setStateInformation (const void* data, int sizeInBytes);
     bool setStateInformation (const juce::MemoryBlock& chunk);

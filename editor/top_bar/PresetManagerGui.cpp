@@ -27,8 +27,8 @@ int indexWhere (const PresetList& presets, Predicate matches)
 } // namespace
 
 PresetManagerGui::PresetManagerGui (PluginProcessor& processorToEdit)
-    : saveAsDialog (processorToEdit.getPresets().getFolder(),
-                    [this] (const juce::File& file) { writePresetFile (file); }),
+    : saveAsDialog (
+        *this, processorToEdit.getPresets().getFolder(), [this] (const juce::File& file) { writePresetFile (file); }),
       followTimer (*this, followIntervalMs, [this] { followState(); }),
       processor (processorToEdit),
       placements { { saveButton, areas::saveButton },
@@ -204,8 +204,12 @@ bool PresetManagerGui::loadPreset (int index)
 
 void PresetManagerGui::loadSelectedPreset()
 {
-    if (! loadPreset (presetBox.getSelectedItemIndex()))
-        showCurrentPreset();
+    if (loadPreset (presetBox.getSelectedItemIndex()))
+        return;
+
+    // The file has changed or gone since the list was made, and its item goes with it.
+    rebuildPresetList();
+    showCurrentPreset();
 }
 
 void PresetManagerGui::step (int direction)
@@ -227,7 +231,14 @@ void PresetManagerGui::applyPreset (const juce::File& preset)
 
 void PresetManagerGui::saveCurrentPreset()
 {
-    if (const auto file = getFile (presetBox.getSelectedItemIndex()); writeOrWarn (file))
+    const auto file = getFile (presetBox.getSelectedItemIndex());
+
+    // A project from another machine may name a preset that this one lacks, which only a new file can hold.
+    if (file == juce::File())
+    {
+        saveAsDialog.open (getStoredName (state));
+    }
+    else if (writeOrWarn (file))
     {
         applyPreset (file);
         presetChanged();
@@ -254,7 +265,7 @@ bool PresetManagerGui::writeOrWarn (const juce::File& file)
 
     // Without a callback, JUCE may show the box in a loop of its own, which would block the host until it closes.
     juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon, "Error whilst saving",
-                                            "Couldn't write to the specified file!", {}, nullptr,
+                                            "Couldn't write to the specified file!", {}, getTopLevelComponent(),
                                             juce::ModalCallbackFunction::create ([] (int) {}));
     return false;
 }

@@ -5,19 +5,28 @@
 namespace q570
 {
 
-SaveAsDialog::SaveAsDialog (juce::File startFolder, std::function<void (const juce::File&)> callback)
-    : presetFolder (std::move (startFolder)),
+SaveAsDialog::SaveAsDialog (juce::Component& ownerToShowOver,
+                            juce::File startFolder,
+                            std::function<void (const juce::File&)> callback)
+    : owner (ownerToShowOver),
+      presetFolder (std::move (startFolder)),
       onChosen (std::move (callback))
 {
 }
 
-void SaveAsDialog::open()
+void SaveAsDialog::open (const juce::String& suggestedName)
 {
     constexpr auto flags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
                            | juce::FileBrowserComponent::warnAboutOverwriting;
 
+    // The name comes from a state that anybody may have written, so it must not lead out of the folder.
+    const auto start =
+        suggestedName.isEmpty()
+            ? presetFolder
+            : presetFolder.getChildFile (juce::File::createLegalFileName (suggestedName) + presetExtension);
+
     fileChooser =
-        std::make_unique<juce::FileChooser> ("Save Current Preset", presetFolder, juce::String ("*") + presetExtension);
+        std::make_unique<juce::FileChooser> ("Save Current Preset", start, juce::String ("*") + presetExtension);
     fileChooser->launchAsync (flags, [this] (const juce::FileChooser& chooser) { accept (chooser.getResult()); });
 }
 
@@ -44,7 +53,8 @@ void SaveAsDialog::confirmOverwriting (const juce::File& file)
                               .withTitle ("File already exists")
                               .withMessage ("Do you want to overwrite " + file.getFileName().quoted() + "?")
                               .withButton ("Overwrite")
-                              .withButton ("Cancel");
+                              .withButton ("Cancel")
+                              .withAssociatedComponent (owner.getTopLevelComponent());
 
     juce::AlertWindow::showAsync (question,
                                   [self = juce::WeakReference<SaveAsDialog> (this), file] (int isConfirmed)

@@ -11,10 +11,13 @@ namespace q570
 class SaveAsDialog
 {
 public:
-    /** `callback` gets a file that has the preset extension, and that the user is willing to overwrite. */
-    SaveAsDialog (juce::File startFolder, std::function<void (const juce::File&)> callback);
+    /** `callback` gets a file that has the preset extension, and that the user is willing to overwrite.
+        The dialog's questions appear over the window that holds `owner`.
+    */
+    SaveAsDialog (juce::Component& owner, juce::File startFolder, std::function<void (const juce::File&)> callback);
 
-    void open();
+    /** Offers a file with the name, if there is one. */
+    void open (const juce::String& suggestedName = {});
 
     /** Takes the file chooser's answer, which is no file if it was cancelled. */
     void accept (const juce::File&);
@@ -22,6 +25,7 @@ public:
 private:
     void confirmOverwriting (const juce::File&);
 
+    juce::Component& owner;
     juce::File presetFolder;
     std::function<void (const juce::File&)> onChosen;
     std::unique_ptr<juce::FileChooser> fileChooser;

@@ -88,18 +88,42 @@ TEST (PluginProcessor, ReadsTheMachineWideSettingsWhenPrepared)
     EXPECT_FALSE (track.processor.getTapeSelectionFade().isTimerRunning());
 }
 
-TEST (PluginProcessor, WritesHissDimOffTheThreadThatChangedIt)
+TEST (PluginProcessor, WritesHissDimOffTheThreadThatChangedItOnceItHasRested)
 {
-    Track track;
-    auto& presets = track.processor.getPresets();
+    constexpr int ticksToRest = PluginProcessor::hissDimRestMs / PluginProcessor::timerIntervalMs;
+    auto track = std::make_unique<Track>();
+    auto& processor = track->processor;
+    const auto presets = processor.getPresets();
     presets.writeSetting (0.0, keys::hissDim);
 
-    onAnotherThread ([&] { track.set (Param::hissDim, 1.0f); });
+    const auto tickFor = [&] (int ticks)
+    {
+        for (int tick = 0; tick < ticks; ++tick)
+            processor.timerCallback();
+    };
+
+    // As automation that moves it at every block, from the host's thread and from the window's.
+    for (int block = 1; block < 3 * ticksToRest; ++block)
+    {
+        const auto value = static_cast<float> (block % 2);
+        block % 3 == 0 ? track->set (Param::hissDim, value)
+                       : onAnotherThread ([&] { track->set (Param::hissDim, value); });
+        tickFor (1);
+    }
+
     EXPECT_TRUE (hissDimFlag);
     EXPECT_EQ (presets.readSetting (keys::hissDim).toString(), "0.0");
 
-    track.processor.timerCallback();
+    tickFor (ticksToRest - 1);
+    EXPECT_EQ (presets.readSetting (keys::hissDim).toString(), "0.0");
+    tickFor (1);
     EXPECT_EQ (presets.readSetting (keys::hissDim).toString(), "1.0");
+
+    // Nor is the last change lost with an instance that goes before it has rested.
+    track->set (Param::hissDim, 0.0f);
+    tickFor (1);
+    track.reset();
+    EXPECT_EQ (presets.readSetting (keys::hissDim).toString(), "0.0");
 }
 
 TEST (PluginProcessor, GivesEachInstanceItsOwnHiss)

@@ -7,6 +7,8 @@
 
 #include <thread>
 
+#include <sys/stat.h>
+
 namespace q570::test
 {
 namespace
@@ -61,13 +63,69 @@ TEST_F (PresetStoreTest, StartsFromTheDefaultInAnyCaseAndPutsIndicesAndNamesInOr
     EXPECT_TRUE (store.loadDefaultPreset (instance.state));
 
     EXPECT_EQ (instance.get (Param::hiss), 40.0f);
-    EXPECT_THAT (store.listPresets(), testing::ElementsAre (folder.preset ("default"), folder.preset ("A"),
-                                                            folder.preset ("b"), folder.preset ("c")));
+    EXPECT_THAT (store.listPresets(),
+                 testing::ElementsAre (folder.preset ("default"), folder.preset ("A"), folder.preset ("b")));
     EXPECT_EQ (folder.read ("default"), bytesOf (param (keys::hiss, "40") + index ("0.0") + name ("default")));
     EXPECT_EQ (folder.read ("A"), bytesOf (name ("A")));
     EXPECT_EQ (folder.read ("b"),
                bytesOf (index ("2.0") + name ("b") + "<extra id=\"ZK_Q570_PRESETINDEX\" value=\"2.0\"/>"));
-    EXPECT_THAT (folder.read ("c"), HasSubstr ("<Other>" + name ("Old") + "</Other>"));
+    EXPECT_EQ (folder.read ("c"), toString (chunkOf ("<Other>\n" + name ("Old") + "\n</Other>")));
+}
+
+TEST_F (PresetStoreTest, RewritesOnlyItsOwnPresetsWhoseContentChanges)
+{
+    const auto asWrittenByHand =
+        chunkOf ("<?xml version=\"1.0\"?>\n<Q570>\n  " + index ("2.0") + "\n  " + name ("Tidy") + "\n</Q570>\n");
+    const std::vector<std::pair<juce::String, juce::MemoryBlock>> untouched {
+        { "Default", stateOf (name ("Default")) },
+        { "Foreign", chunkOf ("<Other>\n  " + entry ("a", "1") + "\n</Other>") },
+        { "Tidy", asWrittenByHand },
+        { "Garbage", chunkOf ("<Q570") },
+        { "Empty", {} },
+    };
+
+    for (const auto& [presetName, bytes] : untouched)
+        folder.write (presetName, bytes);
+
+    folder.write ("Stale", stateOf (index ("7.0") + name ("Stale")));
+    EXPECT_TRUE (store.loadDefaultPreset (instance.state));
+
+    for (const auto& [presetName, bytes] : untouched)
+        EXPECT_EQ (folder.read (presetName), toString (bytes)) << presetName;
+
+    EXPECT_EQ (folder.read ("Stale"), bytesOf (index ("1.0") + name ("Stale")));
+    EXPECT_THAT (store.listPresets(),
+                 testing::ElementsAre (folder.preset ("Default"), folder.preset ("Stale"), folder.preset ("Tidy")));
+}
+
+TEST_F (PresetStoreTest, WritesThroughALinkToWhatItLeadsTo)
+{
+    const ScratchFolder elsewhere;
+    const auto original = elsewhere.write ("Original", stateOf (name ("Original")));
+    const auto link = folder.preset ("Linked");
+    ASSERT_TRUE (original.createSymbolicLink (link, false));
+
+    EXPECT_TRUE (store.loadDefaultPreset (instance.state));
+    EXPECT_TRUE (store.writeSettingToAllPresets (2, keys::colourBlind));
+
+    EXPECT_TRUE (link.isSymbolicLink());
+    EXPECT_EQ (elsewhere.read ("Original"), bytesOf (name ("Linked") + entry (keys::colourBlind, "2")));
+
+    instance.set (Param::hiss, 40.0f);
+    ASSERT_TRUE (store.savePreset (instance.state, link));
+    EXPECT_TRUE (link.isSymbolicLink());
+    EXPECT_THAT (elsewhere.read ("Original"), HasSubstr (param (keys::hiss, "40.0")));
+}
+
+TEST_F (PresetStoreTest, PassesOverAPipeThatWouldNeverEnd)
+{
+    ASSERT_EQ (mkfifo (folder.preset ("Pipe").getFullPathName().toRawUTF8(), 0600), 0);
+    ASSERT_EQ (mkfifo (folder.preset ("Default").getFullPathName().toRawUTF8(), 0600), 0);
+
+    EXPECT_FALSE (store.loadDefaultPreset (instance.state));
+    EXPECT_EQ (store.readSetting (keys::colourBlind), juce::var (-1));
+    EXPECT_TRUE (store.writeSettingToAllPresets (2, keys::colourBlind));
+    EXPECT_TRUE (store.listPresets().empty());
 }
 
 TEST_F (PresetStoreTest, LeavesWhatItCannotDecodeAndCarriesOn)
@@ -86,7 +144,7 @@ TEST_F (PresetStoreTest, LeavesWhatItCannotDecodeAndCarriesOn)
     EXPECT_EQ (store.readSetting (keys::colourBlind), juce::var (-1));
     EXPECT_EQ (folder.read ("Default"), toString (truncated));
     EXPECT_EQ (folder.read ("Empty"), "");
-    EXPECT_EQ (folder.read ("Good"), bytesOf (index ("2.0") + name ("Good") + entry (keys::colourBlind, "2")));
+    EXPECT_EQ (folder.read ("Good"), bytesOf (index ("0.0") + name ("Good") + entry (keys::colourBlind, "2")));
 }
 
 TEST_F (PresetStoreTest, FailsQuietlyWhereTheFolderCannotBeMade)

@@ -48,6 +48,10 @@ TEST (PluginState, RestoresAParameterFromWhateverTheChunkSaysOfIt)
              { "<PARAM id=\"zk_q570_wowperc_sldr\"/>", defaultValue },
              { param (keys::wow, "nan"), defaultValue },
              { param (keys::wow, "-inf"), defaultValue },
+             { param (keys::wow, "abc"), defaultValue },
+             { param (keys::wow, ""), defaultValue },
+             { param (keys::wow, " 5 %"), 5.0f },
+             { param (keys::wow, "-"), defaultValue },
              { "", before },
              { entry (keys::wow, "nan"), before },
          })
@@ -61,6 +65,56 @@ TEST (PluginState, RestoresAParameterFromWhateverTheChunkSaysOfIt)
         EXPECT_THAT (toString (instance.save()),
                      HasSubstr (param (keys::wow, juce::String (expected, 1).toStdString())));
     }
+}
+
+TEST (PluginState, KeepsEverythingThatAChunkOfItsOwnHolds)
+{
+    BareInstance source;
+    source.set (Param::wow, 62.5f);
+
+    for (const auto* key : { keys::windowWidth, keys::deckExpanded, keys::lowerBarExpanded, keys::link,
+                             keys::displayRange, keys::version, keys::presetIndex, keys::presetModified,
+                             keys::inputMeterTap, keys::dimmingTransition, keys::colourBlind, keys::hissDim })
+        source.state.setStateValue (2, key);
+
+    const auto longestName = juce::String::repeatedString ("n", 255 - presetExtensionLength);
+    source.state.setStateValue (longestName, keys::presetName);
+
+    // A preset file holds an empty child where a setting opened its section, and a later version may add entries.
+    auto chunk = toString (source.save());
+    chunk.insert (chunk.find ("</Q570>"), "<EXTRA/>" + entry ("zk_q570_later", "1") + "<LATER a=\"1\" b=\"2\"/>");
+    const auto withMore = chunkOf (chunk.substr (8, chunk.size() - 9));
+
+    BareInstance restored;
+    ASSERT_TRUE (restored.state.setStateInformation (withMore));
+    EXPECT_EQ (toString (restored.save()), toString (withMore));
+}
+
+TEST (PluginState, KeepsNoMoreOfAChunkThanItWouldWriteItself)
+{
+    const auto hugeName = juce::String::repeatedString ("n", 1 << 20);
+    std::string children = param (keys::wow, "62.5") + entry (keys::presetName, hugeName.toStdString());
+
+    for (int number = 0; number < 1000; ++number)
+        children += entry ("unknown" + std::to_string (number), "1") + entry (keys::version, std::to_string (number));
+
+    children += "<EXTRA id=\"zk_q570_link_btn\" value=\"2\" a=\"1\" b=\"2\" c=\"3\"><deeper/></EXTRA>";
+
+    BareInstance ordinary, instance;
+    ASSERT_TRUE (instance.state.setStateInformation (stateOf (children)));
+    const auto saved = instance.save();
+
+    EXPECT_EQ (instance.get (Param::wow), 62.5f);
+    EXPECT_EQ (instance.state.getStateValue (keys::presetName).toString(),
+               hugeName.substring (0, 255 - presetExtensionLength));
+    EXPECT_EQ (instance.state.getStateValue (keys::version).toString(), "0");
+    EXPECT_EQ (instance.state.getStateValue (keys::link).toString(), "2");
+    EXPECT_EQ (instance.state.getStateValue ("unknown0").toString(), "1");
+    EXPECT_EQ (instance.state.getStateValue ("unknown999").toString(), PluginState::missingEntry);
+    EXPECT_LT (saved.getSize(), 2 * ordinary.save().getSize());
+
+    ASSERT_TRUE (instance.state.setStateInformation (saved));
+    EXPECT_EQ (toString (instance.save()), toString (saved));
 }
 
 TEST (PluginState, RestoresAParameterThatOnlySeemsToBeInPlace)

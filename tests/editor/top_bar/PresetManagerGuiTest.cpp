@@ -151,9 +151,31 @@ TEST (PresetManagerGui, KeepsEachItemToItsFileWhileTheFolderChanges)
     presets.open();
     EXPECT_EQ (presets.status(), "(Warm) 55");
 
+    // What the project names, this machine lacks: saving it makes a new file.
     presets.press (saveButton);
-    EXPECT_EQ (getDialogTitle(), saveWarning);
+    EXPECT_EQ (getDialogTitle(), "Save Current Preset");
+    EXPECT_EQ (
+        findBelow<juce::FileBrowserComponent> (*juce::Component::getCurrentlyModalComponent())->getSelectedFile (0),
+        presetFile ("Warm"));
+    answerDialog (0);
     EXPECT_EQ (wowOf (presetFile ("Wobbly")), 90);
+}
+
+TEST (PresetManagerGui, ListsOnlyThePresetsThatItCanLoad)
+{
+    Presets presets;
+    presets.close();
+    presetFile ("Garbage").replaceWithText ("not a preset");
+    presetFile ("Empty").create();
+    presetFile ("Foreign").replaceWithData ("VC2!\x08\0\0\0<Other/>", 17);
+    presets.open();
+
+    juce::StringArray items;
+
+    for (int index = 0; index < presets.box().getNumItems(); ++index)
+        items.add (presets.box().getItemText (index));
+
+    EXPECT_EQ (items.joinIntoString (" "), "Default Bright Warm");
 }
 
 TEST (PresetManagerGui, StaysOnItsPresetWhenAChoiceCannotBeReadAndStepsPastIt)
@@ -164,6 +186,7 @@ TEST (PresetManagerGui, StaysOnItsPresetWhenAChoiceCannotBeReadAndStepsPastIt)
 
     presets.choose ("Bright");
     EXPECT_EQ (presets.status(), "Default 55*");
+    EXPECT_EQ (presets.box().getNumItems(), 2);
 
     presets.press (nextButton);
     EXPECT_EQ (presets.status(), "Warm 30");
@@ -194,6 +217,8 @@ TEST (PresetManagerGui, WarnsOfAFailedSaveAndKeepsTheDotAndTheName)
 
     presets.press (saveButton);
     EXPECT_EQ (getDialogTitle(), saveWarning);
+    EXPECT_EQ (juce::Component::getCurrentlyModalComponent()->getScreenBounds().getCentre(),
+               presets.editor->getScreenBounds().getCentre());
     answerDialog (0);
     EXPECT_EQ (presets.status(), "Warm 55*");
 
@@ -233,6 +258,8 @@ TEST (PresetManagerGui, AsksBeforeAnAddedExtensionOverwritesAPreset)
     {
         presets.panel().saveAsDialog.accept (getPresetFolder().getChildFile ("Warm"));
         EXPECT_EQ (wowOf (presetFile ("Warm")), 30);
+        EXPECT_EQ (juce::Component::getCurrentlyModalComponent()->getScreenBounds().getCentre(),
+                   presets.editor->getScreenBounds().getCentre());
 
         answerDialog (answer);
         EXPECT_EQ (presets.status(), status);

@@ -112,6 +112,10 @@ TEST (SettingsMenu, TurnsHissDimTheOtherWayFromItsTick)
     open.processor.getPresets().writeSetting (1.0, keys::hissDim);
     choose (open, "Hiss Dim");
     EXPECT_FALSE (hissDimFlag);
+
+    for (int tick = 0; tick <= PluginProcessor::hissDimRestMs / PluginProcessor::timerIntervalMs; ++tick)
+        open.processor.timerCallback();
+
     EXPECT_EQ (open.processor.getPresets().readSetting (keys::hissDim), "0.0");
 }
 
