@@ -43,7 +43,7 @@ PresetManagerGui::PresetManagerGui (PluginProcessor& processorToEdit)
         button->laf.releaseDelayMs = buttonReleaseMs;
 
     saveButton.onClick = [this] { saveCurrentPreset(); };
-    saveAsButton.onClick = [this] { saveAsDialog.open(); };
+    saveAsButton.onClick = [this] { saveAsDialog.open (*getTopLevelComponent()); };
     previousButton.onClick = [this] { step (-1); };
     nextButton.onClick = [this] { step (1); };
 

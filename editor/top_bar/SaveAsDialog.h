@@ -14,12 +14,14 @@ public:
     /** `callback` gets a file that has the preset extension, and that the user is willing to overwrite. */
     SaveAsDialog (juce::File startFolder, std::function<void (const juce::File&)> callback);
 
-    void open();
+    /** Opens the file chooser over `window`, ready for a name to be typed. */
+    void open (juce::Component& window);
 
     /** Takes the file chooser's answer, which is no file if it was cancelled. */
     void accept (const juce::File&);
 
 private:
+    static void bringOver (juce::Component& window);
     void confirmOverwriting (const juce::File&);
 
     juce::File presetFolder;
