@@ -6,7 +6,8 @@ namespace q570
 {
 
 /** JUCE's own look, with the embedded typeface, and alerts that take the top strip's charcoal, light lettering and
-    the lamps' amber, with their whole icon inside the box. */
+    the lamps' amber, with their whole icon inside the box. The window's resize grip is a triangle of holes drilled into
+    the walnut. */
 class DialogLook final : public juce::LookAndFeel_V4
 {
 public:
@@ -30,6 +31,8 @@ public:
     juce::Font getAlertWindowMessageFont() override;
     juce::Font getAlertWindowFont() override;
     juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
+
+    void drawCornerResizer (juce::Graphics&, int width, int height, bool isMouseOver, bool isMouseDragging) override;
 };
 
 /** Makes the look the default one, for the menus and dialogs that JUCE draws. It lives until JUCE shuts down,
