@@ -1,6 +1,7 @@
 #include "editor/window/DialogLook.h"
 
 #include "editor/Fonts.h"
+#include "editor/Layout.h"
 
 namespace q570
 {
@@ -141,6 +142,46 @@ juce::Font DialogLook::getTextButtonFont (juce::TextButton& button, int buttonHe
         return editorFont (std::min (16.0f, static_cast<float> (buttonHeight) * 0.5f));
 
     return LookAndFeel_V4::getTextButtonFont (button, buttonHeight);
+}
+
+int DialogLook::getMenuItemHeight (int windowWidth)
+{
+    // The design units are the pixels of the window at twice its smallest size.
+    const auto scale = 2.0f * static_cast<float> (windowWidth) / layout::topBar::section.width;
+    return juce::roundToInt (defaultMenuFontHeight * itemPerFontHeight * scale);
+}
+
+void DialogLook::getIdealPopupMenuItemSize (
+    const juce::String& text, bool isSeparator, int standardMenuItemHeight, int& idealWidth, int& idealHeight)
+{
+    const juce::ScopedValueSetter menuLettering (menuFontHeight,
+                                                 standardMenuItemHeight > 0 && ! isSeparator
+                                                     ? static_cast<float> (standardMenuItemHeight) / itemPerFontHeight
+                                                     : defaultMenuFontHeight);
+    LookAndFeel_V4::getIdealPopupMenuItemSize (text, isSeparator, standardMenuItemHeight, idealWidth, idealHeight);
+}
+
+void DialogLook::drawPopupMenuItem (juce::Graphics& g,
+                                    const juce::Rectangle<int>& area,
+                                    bool isSeparator,
+                                    bool isActive,
+                                    bool isHighlighted,
+                                    bool isTicked,
+                                    bool hasSubMenu,
+                                    const juce::String& text,
+                                    const juce::String& shortcutText,
+                                    const juce::Drawable* icon,
+                                    const juce::Colour* textColour)
+{
+    const juce::ScopedValueSetter menuLettering (
+        menuFontHeight, std::max (defaultMenuFontHeight, static_cast<float> (area.getHeight()) / itemPerFontHeight));
+    LookAndFeel_V4::drawPopupMenuItem (g, area, isSeparator, isActive, isHighlighted, isTicked, hasSubMenu, text,
+                                       shortcutText, icon, textColour);
+}
+
+juce::Font DialogLook::getPopupMenuFont()
+{
+    return editorFont (menuFontHeight);
 }
 
 void DialogLook::drawCornerResizer (juce::Graphics& g, int width, int height, bool isMouseOver, bool isMouseDragging)
