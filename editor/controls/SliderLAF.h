@@ -1,8 +1,11 @@
 #pragma once
 
+#include "editor/DesignGrid.h"
 #include "editor/controls/SegmentSwitch.h"
 #include "editor/controls/TypingFocus.h"
 #include "editor/controls/ValueLabelFade.h"
+
+#include <optional>
 
 namespace q570::LAFs
 {
@@ -33,6 +36,9 @@ public:
     void setColourBlind (bool);
     void hideValueLabel();
 
+    /** Puts the value label at `area` of the panel, inside the slider, where the printing leaves room for it. */
+    void placeValueLabel (const DesignGrid& panel, const DesignArea& area);
+
     /** The frame of its filmstrip that shows a value, and how many there are. */
     int frameShowing (double value) const;
     int getFrameCount() const noexcept { return frames.getArtwork().frameCount; }
@@ -59,6 +65,7 @@ private:
     const SliderImages imageSet;
     const Mode mode;
     bool colourBlind = false, inactive = false;
+    std::optional<juce::Rectangle<int>> labelArea;
 
     ScaledImage frames, overlayImage;
     SegmentSwitch segments { imageSet };
