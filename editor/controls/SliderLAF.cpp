@@ -170,6 +170,7 @@ juce::Label* SliderLAF::createSliderTextBox (juce::Slider&)
                       juce::Colour (imageSet == SliderImages::mix ? 0 : labelBackground));
     label->setColour (juce::Label::backgroundWhenEditingColourId, juce::Colours::black);
     label->setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
+    label->addMouseListener (&labelDrag, false);
 
     label->onEditorShow = [this, label]
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/DesignGrid.h"
+#include "editor/controls/LabelDrag.h"
 #include "editor/controls/SegmentSwitch.h"
 #include "editor/controls/TypingFocus.h"
 #include "editor/controls/ValueLabelFade.h"
@@ -70,6 +71,7 @@ private:
     ScaledImage frames, overlayImage;
     SegmentSwitch segments { imageSet };
     TypingFocus typingFocus;
+    LabelDrag labelDrag { slider };
     ShowingWatcher watcher { slider, [this] (bool) { loadImageSet(); } };
 };
 

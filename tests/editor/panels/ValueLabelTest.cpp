@@ -57,4 +57,34 @@ TEST (ValueLabel, CoversNoPrintingInTheSmallestWindowOrTheLargest)
     }
 }
 
+TEST (ValueLabel, PassesADragOnToItsKnob)
+{
+    const struct
+    {
+        Param param;
+        int pixelsUp;
+        float result;
+    } drags[] { // As from anywhere else on the knob: 250 pixels for Input's range, twice its height for a screw.
+                { Param::input, 125, 18 },
+                { Param::hiss, 90, 60 },
+                { Param::dlyLowPass, -35, 10750 },
+                { Param::dlyHighPass, 35, 1000.5f }
+    };
+
+    OpenEditor open (mainPanelAndBar);
+
+    for (const auto& [param, pixelsUp, result] : drags)
+    {
+        auto log = open.listenTo (param);
+        const auto* label = findBelow<juce::Label> (open.slider (param));
+        ASSERT_NE (label, nullptr) << keyOf (param);
+
+        open.window->drag (*label, { 0, -pixelsUp });
+
+        EXPECT_NEAR (open.get (param), result, 0.01f) << keyOf (param);
+        EXPECT_EQ (log.take(), "(v)") << keyOf (param);
+        EXPECT_FALSE (label->isBeingEdited()) << keyOf (param);
+    }
+}
+
 } // namespace q570::test
