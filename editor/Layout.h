@@ -9,7 +9,8 @@ struct DesignArea
     float x, y, width, height;
 };
 
-/** Where everything in the window sits, relative to its section.
+/** Where everything in the window sits, relative to its section. A value label sits at the foot of its knob, unless
+    an area named after the knob puts it where the printing leaves it more room.
 
     tools/art paints the backgrounds from this table, so keep each entry to one line of plain numbers,
     and render the artwork again after moving anything.
@@ -75,13 +76,16 @@ inline constexpr DesignArea meterL { 392, 50, 404, 203 };
 inline constexpr DesignArea meterR { 796, 50, 404, 203 };
 
 inline constexpr DesignArea inputKnob { 481, 277, 160, 230 };
+inline constexpr DesignArea inputLabel { 481, 469, 160, 35 };
 inline constexpr DesignArea outputKnob { 939, 277, 160, 230 };
+inline constexpr DesignArea outputLabel { 939, 469, 160, 35 };
 inline constexpr DesignArea linkButton { 764, 463, 66, 40 };
 
 inline constexpr DesignArea lsButton { 60, 85, 120, 34 };
 inline constexpr DesignArea lsGainKnob { 101, 140, 93, 130 };
 inline constexpr DesignArea hsButton { 255, 85, 120, 34 };
 inline constexpr DesignArea hsGainKnob { 245, 140, 93, 130 };
+inline constexpr DesignArea hsGainLabel { 254, 237, 84, 33 };
 inline constexpr DesignArea shelfPosSwitch { 188, 149, 67.5f, 84 };
 inline constexpr DesignArea shelfUpperHotSpot { 188, 130, 67.5f, 35 };
 inline constexpr DesignArea shelfLowerHotSpot { 188, 205, 67.5f, 35 };
@@ -128,6 +132,7 @@ inline constexpr DesignArea flangeButton { 292, 150, 102, 102 };
 
 inline constexpr DesignArea wfButton { 407, 48, 200, 35 };
 inline constexpr DesignArea wowKnob { 440, 155, 90, 140 };
+inline constexpr DesignArea wowLabel { 448, 260, 82, 35 };
 inline constexpr DesignArea flutterKnob { 615, 155, 90, 140 };
 inline constexpr DesignArea modModeSwitch { 545, 167, 67.5f, 84 };
 inline constexpr DesignArea modModeUpperHotSpot { 540, 155, 67.5f, 33 };
@@ -135,7 +140,9 @@ inline constexpr DesignArea modModeLowerHotSpot { 540, 218, 67.5f, 33 };
 
 inline constexpr DesignArea dlyButton { 1054, 48, 200, 35 };
 inline constexpr DesignArea dlyHighPassKnob { 834, 48, 120, 70 };
+inline constexpr DesignArea dlyHighPassLabel { 834, 86, 120, 32 };
 inline constexpr DesignArea dlyLowPassKnob { 1339, 48, 120, 70 };
+inline constexpr DesignArea dlyLowPassLabel { 1339, 86, 120, 32 };
 inline constexpr DesignArea dlyFeedbackKnob { 877, 155, 89, 140 };
 inline constexpr DesignArea dlyOffsetKnob { 1034, 155, 89, 140 };
 inline constexpr DesignArea dlyBlendKnob { 1189, 155, 91, 140 };

@@ -136,8 +136,17 @@ int SliderLAF::getLabelHeight() const
     return static_cast<int> (getPanelWidth() * labelHeight);
 }
 
+void SliderLAF::placeValueLabel (const DesignGrid& panel, const DesignArea& area)
+{
+    labelArea = panel.boundsOf (area) - slider.getPosition();
+    slider.resized();
+}
+
 juce::Slider::SliderLayout SliderLAF::getSliderLayout (juce::Slider&)
 {
+    if (labelArea)
+        return { slider.getLocalBounds(), *labelArea };
+
     // No wider than the slider, so that a long value is squeezed and not cut off.
     const auto width = std::min (static_cast<int> (getPanelWidth() * labelWidth), slider.getWidth());
     const auto centreY = static_cast<float> (slider.getHeight()) - getPanelWidth() * labelHeight / 2;
@@ -161,6 +170,7 @@ juce::Label* SliderLAF::createSliderTextBox (juce::Slider&)
                       juce::Colour (imageSet == SliderImages::mix ? 0 : labelBackground));
     label->setColour (juce::Label::backgroundWhenEditingColourId, juce::Colours::black);
     label->setColour (juce::Label::outlineColourId, juce::Colours::transparentBlack);
+    label->addMouseListener (&labelDrag, false);
 
     label->onEditorShow = [this, label]
     {

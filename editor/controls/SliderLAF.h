@@ -1,8 +1,12 @@
 #pragma once
 
+#include "editor/DesignGrid.h"
+#include "editor/controls/LabelDrag.h"
 #include "editor/controls/SegmentSwitch.h"
 #include "editor/controls/TypingFocus.h"
 #include "editor/controls/ValueLabelFade.h"
+
+#include <optional>
 
 namespace q570::LAFs
 {
@@ -33,6 +37,9 @@ public:
     void setColourBlind (bool);
     void hideValueLabel();
 
+    /** Puts the value label at `area` of the panel, inside the slider, where the printing leaves room for it. */
+    void placeValueLabel (const DesignGrid& panel, const DesignArea& area);
+
     /** The frame of its filmstrip that shows a value, and how many there are. */
     int frameShowing (double value) const;
     int getFrameCount() const noexcept { return frames.getArtwork().frameCount; }
@@ -59,10 +66,12 @@ private:
     const SliderImages imageSet;
     const Mode mode;
     bool colourBlind = false, inactive = false;
+    std::optional<juce::Rectangle<int>> labelArea;
 
     ScaledImage frames, overlayImage;
     SegmentSwitch segments { imageSet };
     TypingFocus typingFocus;
+    LabelDrag labelDrag { slider };
     ShowingWatcher watcher { slider, [this] (bool) { loadImageSet(); } };
 };
 

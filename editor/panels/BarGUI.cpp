@@ -82,7 +82,12 @@ void BarGUI::paintOverChildren (juce::Graphics& g)
 
 void BarGUI::resized()
 {
-    placeAll ({ *this, areas::section }, placements);
+    const DesignGrid grid (*this, areas::section);
+
+    placeAll (grid, placements);
+    wowKnob.laf.placeValueLabel (grid, areas::wowLabel);
+    dlyHighPassKnob.laf.placeValueLabel (grid, areas::dlyHighPassLabel);
+    dlyLowPassKnob.laf.placeValueLabel (grid, areas::dlyLowPassLabel);
 
     for (auto* knob : getDeactivatableKnobs())
         setDragLength (*knob, knobDragLength);

@@ -117,6 +117,9 @@ void MainGUI::resized()
     const DesignGrid grid (*this, areas::section);
 
     placeAll (grid, placements);
+    inputKnob.laf.placeValueLabel (grid, areas::inputLabel);
+    outputKnob.laf.placeValueLabel (grid, areas::outputLabel);
+    highShelf.knob.laf.placeValueLabel (grid, areas::hsGainLabel);
     setDragLength (shelfPosSwitch.slider, Lever::dragLength);
     bandEditor.layOut (grid);
 }

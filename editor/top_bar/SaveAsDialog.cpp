@@ -4,6 +4,22 @@
 
 namespace q570
 {
+namespace
+{
+juce::TextEditor* findTextEditor (juce::Component& parent)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* editor = dynamic_cast<juce::TextEditor*> (child))
+            return editor;
+
+        if (auto* editor = findTextEditor (*child))
+            return editor;
+    }
+
+    return nullptr;
+}
+} // namespace
 
 SaveAsDialog::SaveAsDialog (juce::Component& ownerToShowOver,
                             juce::File startFolder,
@@ -28,6 +44,28 @@ void SaveAsDialog::open (const juce::String& suggestedName)
     fileChooser =
         std::make_unique<juce::FileChooser> ("Save Current Preset", start, juce::String ("*") + presetExtension);
     fileChooser->launchAsync (flags, [this] (const juce::FileChooser& chooser) { accept (chooser.getResult()); });
+    bringOver (*owner.getTopLevelComponent());
+}
+
+// JUCE's own chooser opens in the middle of the screen, and takes the focus itself, not into a field. The system's
+// choosers are left as the system places them.
+void SaveAsDialog::bringOver (juce::Component& window)
+{
+    auto* box = dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent());
+
+    if (box == nullptr)
+        return;
+
+    box->centreAroundComponent (&window, box->getWidth(), box->getHeight());
+
+    // Its one text field is the name. The system may give the box its focus a while after it has opened, and the box
+    // then hands it to the first of its children in the order of focus.
+    if (auto* name = findTextEditor (*box))
+    {
+        box->setWantsKeyboardFocus (false);
+        name->setExplicitFocusOrder (1);
+        name->grabKeyboardFocus();
+    }
 }
 
 void SaveAsDialog::accept (const juce::File& chosen)

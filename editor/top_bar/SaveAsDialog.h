@@ -16,13 +16,16 @@ public:
     */
     SaveAsDialog (juce::Component& owner, juce::File startFolder, std::function<void (const juce::File&)> callback);
 
-    /** Offers a file with the name, if there is one. */
+    /** Opens the file chooser over the window, ready for a name to be typed, and offers a file with the name, if
+        there is one.
+    */
     void open (const juce::String& suggestedName = {});
 
     /** Takes the file chooser's answer, which is no file if it was cancelled. */
     void accept (const juce::File&);
 
 private:
+    static void bringOver (juce::Component& window);
     void confirmOverwriting (const juce::File&);
 
     juce::Component& owner;

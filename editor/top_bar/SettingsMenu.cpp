@@ -3,6 +3,7 @@
 #include "core/ProcessWideFlags.h"
 #include "core/state/StoredToggle.h"
 #include "editor/top_bar/UserGuides.h"
+#include "editor/window/DialogLook.h"
 
 namespace q570
 {
@@ -46,6 +47,10 @@ SettingsMenu::SettingsMenu (PluginProcessor& processorToSet)
 void SettingsMenu::show (juce::Component& clicked)
 {
     processor.getRouter().request (Request::resetTapeMachine);
+
+    if (const auto* window = clicked.findParentComponentOfClass<juce::AudioProcessorEditor>())
+        itemHeight = DialogLook::getMenuItemHeight (window->getWidth());
+
     open();
     steadiness.watch (clicked);
 }
@@ -54,7 +59,7 @@ void SettingsMenu::open()
 {
     isOpen = true;
 
-    build().showMenuAsync ({},
+    build().showMenuAsync (juce::PopupMenu::Options().withStandardItemHeight (itemHeight),
                            [self = juce::WeakReference<SettingsMenu> (this)] (int itemId)
                            {
                                if (self != nullptr)

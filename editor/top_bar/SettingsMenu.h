@@ -35,6 +35,9 @@ private:
     MToggleButton hissDimButton;
 
     bool isOpen = false;
+
+    /** Of the size that it has in the window that it opens from; 0 is JUCE's own. */
+    int itemHeight = 0;
     SteadyPopup steadiness { [this] { return isOpen; }, [this] { open(); } };
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (SettingsMenu)

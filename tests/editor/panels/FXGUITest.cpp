@@ -46,6 +46,22 @@ TEST (FXGUI, LightsTheLampsOfWhatTheMachineIsDoing)
     }
 }
 
+TEST (FXGUI, ShowsNoRecordingWhileTheTapeIsOutOfThePath)
+{
+    OpenEditor open ({ { keys::windowWidth, 1568 } }, thru);
+    auto& deck = open.find<FXGUI>();
+    setPlaying (open, true);
+
+    const auto shown = snapshot (deck);
+    const auto expected = stackOf (deck.getBounds(), { background, play });
+
+    for (const auto& lamp : { layout::deck::recordLamp, layout::deck::playLamp })
+    {
+        const auto area = wholePixelsOf ({ lamp.x, lamp.y, lamp.width, lamp.height });
+        EXPECT_LE (largestDifference (shown.getClippedImage (area), expected.getClippedImage (area)), 2) << lamp.x;
+    }
+}
+
 TEST (FXGUI, RepaintsOnlyTheLampsThatChange)
 {
     OpenEditor open (Entries {});

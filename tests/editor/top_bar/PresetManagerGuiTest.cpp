@@ -292,6 +292,28 @@ TEST (PresetManagerGui, DrawsItsAlertInTheMachinesColoursWithTheWholeIcon)
     EXPECT_LT (background.getBrightness(), 0.2f);
 }
 
+TEST (PresetManagerGui, OpensItsFileChooserOverTheWindowWithTheNameToBeTyped)
+{
+    Presets presets;
+    presets.window->setTopLeftPosition (40, 400);
+
+    presets.press (saveAsButton);
+    auto* chooser = dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent());
+    ASSERT_NE (chooser, nullptr);
+
+    const auto centre = chooser->getScreenBounds().getCentre();
+    EXPECT_LE (centre.getDistanceFrom (presets.editor->getScreenBounds().getCentre()), 1) << centre.toString();
+
+    // Where the focus goes when the system gives it to the chooser, which may be a while after it opens.
+    const auto* name = findBelow<juce::TextEditor> (*chooser);
+    ASSERT_NE (name, nullptr);
+    EXPECT_NE (dynamic_cast<juce::FileBrowserComponent*> (name->getParentComponent()), nullptr);
+    EXPECT_FALSE (chooser->getWantsKeyboardFocus());
+    EXPECT_EQ (juce::KeyboardFocusTraverser().getDefaultComponent (chooser), name);
+
+    answerDialog (0);
+}
+
 TEST (PresetManagerGui, TellsAFileOutsideTheFolderFromItsNamesake)
 {
     Presets presets;

@@ -55,6 +55,26 @@ TEST (SettingsMenu, ListsItsItems)
                                     "18 Audio Dimming Transition*, 19 Hiss Dim, 20 Colorblind mode");
 }
 
+TEST (SettingsMenu, GrowsWithTheWindow)
+{
+    OpenEditor open;
+    std::map<int, juce::Rectangle<int>> menuAtWidth;
+
+    for (const auto width : { 784, 1568 })
+    {
+        open.editor->setSize (width, width * 300 / 784);
+        open.openSettingsMenu();
+        menuAtWidth[width] = juce::Component::getCurrentlyModalComponent()->getBounds();
+        juce::PopupMenu::dismissAllActiveMenus();
+        deliverMessages();
+    }
+
+    // JUCE's own size in the smallest window.
+    EXPECT_EQ (menuAtWidth[784].getHeight(), 6 * 22 + 2 * juce::LookAndFeel_V4().getPopupMenuBorderSize());
+    EXPECT_NEAR (menuAtWidth[1568].getHeight(), 2 * menuAtWidth[784].getHeight(), 8);
+    EXPECT_NEAR (menuAtWidth[1568].getWidth(), 2 * menuAtWidth[784].getWidth(), 16);
+}
+
 TEST (SettingsMenu, IsNotHeardWhenItOpens)
 {
     OpenEditor open;

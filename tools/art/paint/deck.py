@@ -66,12 +66,25 @@ def _lit_lamp(text):
     )
 
 
+# A machine that passes its input through does not record, so the picture of it covers that lamp, unlit.
+DARK_IN_THRU = ("RECORD",)
+
+
+def _lamp_holes():
+    """Where the editor's lit lamps show through the picture without tape, but not where a lamp that stays dark
+    overlaps its neighbour."""
+    holes, dark = Canvas(deck.section.size), Canvas(deck.section.size)
+    for text, (area, _) in measures.LAMP_WINDOWS.items():
+        if text in DARK_IN_THRU:
+            dark.box(area)
+        else:
+            holes.box(area.inset(-1))
+    return holes.coverage() * (1 - dark.coverage())
+
+
 def _without_lamps(picture):
-    """The editor paints this over the lit lamps, which have to show through."""
-    holes = Canvas(deck.section.size)
-    for area, _ in measures.LAMP_WINDOWS.values():
-        holes.box(area.inset(-1))
-    return picture * (1 - holes.coverage())
+    """The editor paints this over the lit lamps."""
+    return picture * (1 - _lamp_holes())
 
 
 def images(darkroom):
