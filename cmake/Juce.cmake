@@ -42,6 +42,61 @@ endfunction()
 
 q570_add_juce_library(q570_juce_dsp juce_dsp)
 
+# JUCE 7's VST3 wrapper, on Linux, forgets the run loop that all of a host's windows share as soon as one of them goes,
+# and the others then stand still. Where the JUCE in use has that fault, the plug-in is built from a copy of the
+# wrapper to which Vst3RunLoops.patch has been applied.
+function(q570_mend_vst3_run_loops)
+    get_target_property(sources juce_audio_plugin_client_VST3 INTERFACE_SOURCES)
+    set(entry ${sources})
+    list(FILTER entry INCLUDE REGEX "/juce_audio_plugin_client_VST3\\.cpp$")
+    cmake_path(GET entry PARENT_PATH client)
+
+    # JUCE 7.0.5 keeps the wrapper in a file of its own, which the module's source includes; 7.0.12 in that source.
+    foreach(candidate IN ITEMS VST3/juce_VST3_Wrapper.cpp juce_audio_plugin_client_VST3.cpp)
+        if(EXISTS "${client}/${candidate}")
+            file(READ "${client}/${candidate}" text)
+            string(FIND "${text}" "hostRunLoops.erase (runLoop);" fault)
+
+            if(fault GREATER -1)
+                set(faulty ${candidate})
+                break()
+            endif()
+        endif()
+    endforeach()
+
+    if(NOT faulty)
+        return()
+    endif()
+
+    set(patch_file "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Vst3RunLoops.patch")
+    set(mended "${CMAKE_BINARY_DIR}/mended_juce/juce_audio_plugin_client")
+    cmake_path(GET faulty PARENT_PATH folder)
+    file(MAKE_DIRECTORY "${mended}/${folder}")
+    find_program(Q570_PATCH patch REQUIRED)
+    execute_process(
+        COMMAND "${Q570_PATCH}" --silent --force --reject-file=- --output=${mended}/${faulty} ${client}/${faulty}
+                ${patch_file}
+        RESULT_VARIABLE failed)
+
+    if(failed)
+        message(FATAL_ERROR "${patch_file} does not apply to ${client}/${faulty}")
+    endif()
+
+    # The module's source, copied unchanged, then includes the mended wrapper, and the wrapper's own relative includes
+    # are found beside the one that it replaces.
+    if(folder)
+        configure_file("${entry}" "${mended}/juce_audio_plugin_client_VST3.cpp" COPYONLY)
+        target_include_directories(juce_audio_plugin_client_VST3 INTERFACE "${client}/${folder}")
+    endif()
+
+    list(TRANSFORM sources REPLACE ".*/juce_audio_plugin_client_VST3\\.cpp$" "${mended}/juce_audio_plugin_client_VST3.cpp")
+    set_target_properties(juce_audio_plugin_client_VST3 PROPERTIES INTERFACE_SOURCES "${sources}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${client}/${faulty}" "${patch_file}")
+    message(STATUS "JUCE's VST3 wrapper: ${faulty} mended with Vst3RunLoops.patch")
+endfunction()
+
+q570_mend_vst3_run_loops()
+
 # JUCE's message loop, twice. A plug-in lives in its host's message loop, and a modal loop of its own would block the
 # host, so the one that it links permits none. The tests and the development host run the loop themselves, and link
 # the one that permits them through q570_permit_modal_loops.

@@ -4,6 +4,8 @@
 #include "dsp/Engine.h"
 #include "dsp/util/Kernel.h"
 
+#include <functional>
+
 namespace q570
 {
 
@@ -18,18 +20,6 @@ double admit (Sample sample) noexcept
 
     // Holds for every finite sample and fails for infinities and NaN. Unlike `std::isfinite`, it lets the loop vectorise.
     return std::abs (sample) <= std::numeric_limits<Sample>::max() ? limited : Sample { 0 };
-}
-
-int toBits (TapeSelection selection) noexcept
-{
-    return (static_cast<int> (selection.mode) << 2) | (static_cast<int> (selection.formula) << 1)
-           | static_cast<int> (selection.speed);
-}
-
-TapeSelection fromBits (int bits) noexcept
-{
-    return { static_cast<TapeMode> ((bits >> 2) & 1), static_cast<TapeFormula> ((bits >> 1) & 1),
-             static_cast<TapeSpeed> (bits & 1) };
 }
 } // namespace
 
@@ -55,21 +45,12 @@ void BlockDriver::prepare (const juce::dsp::ProcessSpec& spec)
     meters.prepareMeters (spec);
     bypassDelay.prepare (spec);
     bypassDelay.setDelaySamples (modulationDelaySamples);
+    fade.prepare (spec.sampleRate);
 
     engine->prepare (spec);
     router.markAll();
     startEngine();
     readings.publish (*engine);
-}
-
-TapeSelection BlockDriver::getAppliedSelection() const noexcept
-{
-    return fromBits (appliedSelection.load (std::memory_order_relaxed));
-}
-
-void BlockDriver::publishAppliedSelection() noexcept
-{
-    appliedSelection.store (toBits (engine->getAppliedSelection()), std::memory_order_relaxed);
 }
 
 int BlockDriver::getLatencySamples() const noexcept
@@ -82,18 +63,21 @@ void BlockDriver::process (juce::AudioBuffer<Sample>& buffer, const Conditions& 
 {
     const juce::ScopedNoDenormals noDenormals;
 
-    processInPieces (buffer,
-                     [&] (juce::AudioBuffer<double>& block)
-                     {
-                         updateEngine (conditions);
-                         processWithMeters (block);
-                     });
+    // A piece ends where the fade has the selection change, which then falls on the same sample whatever the blocks.
+    processInPieces (
+        buffer,
+        [&] (int length)
+        {
+            updateEngine (conditions);
+            return std::min (length, fade.getSamplesToSwitch());
+        },
+        [this] (juce::AudioBuffer<double>& block) { processWithMeters (block); });
 }
 
 template <typename Sample>
 void BlockDriver::processBypassed (juce::AudioBuffer<Sample>& buffer) noexcept
 {
-    processInPieces (buffer,
+    processInPieces (buffer, std::identity {},
                      [this] (juce::AudioBuffer<double>& block)
                      {
                          engine->interrupt();
@@ -103,15 +87,18 @@ void BlockDriver::processBypassed (juce::AudioBuffer<Sample>& buffer) noexcept
                      });
 }
 
-template <typename Sample, typename Process>
-void BlockDriver::processInPieces (juce::AudioBuffer<Sample>& buffer, Process&& processPiece) noexcept
+/** `limitPiece` is told how long the next piece can be at most, and says how long it is to be. */
+template <typename Sample, typename Limit, typename Process>
+void BlockDriver::processInPieces (juce::AudioBuffer<Sample>& buffer,
+                                   Limit&& limitPiece,
+                                   Process&& processPiece) noexcept
 {
     if (mainInputChannels == 0 || buffer.getNumChannels() < mainInputChannels)
         return;
 
-    for (int start = 0; start < buffer.getNumSamples(); start += currentBlockSize)
+    for (int start = 0, length = 0; start < buffer.getNumSamples(); start += length)
     {
-        const auto length = std::min (currentBlockSize, buffer.getNumSamples() - start);
+        length = limitPiece (std::min (currentBlockSize, buffer.getNumSamples() - start));
         workBuffer.setSize (mainInputChannels, length, false, false, true);
 
         for (int channel = 0; channel < mainInputChannels; ++channel)
@@ -140,26 +127,36 @@ void BlockDriver::startEngine() noexcept
 {
     router.applyChanges (*engine);
     engine->start (router.getTapeSelection());
-    publishAppliedSelection();
 }
 
 void BlockDriver::updateEngine (const Conditions& conditions) noexcept
 {
     // Many hosts restore a session or send its automation after they have prepared. That must not glide in either.
-    if (! hasStarted())
+    if (! started)
     {
         started = true;
         startEngine();
     }
 
-    // A bounce does not wait for a fade that began before it.
-    if (conditions.offline && router.getTapeSelection() != engine->getAppliedSelection())
-        router.request (Request::applyTapeSelection);
-
+    followTapeSelection (conditions.dimmingTransition);
     router.applyChanges (*engine);
-    publishAppliedSelection();
-    engine->setFadeGain (conditions.offline ? 1.0f : conditions.fadeGain);
+
+    // A bounce changes where playback does, without the dip.
+    fadeIsHeard = ! conditions.offline;
     engine->getHiss().setMuted (hissDimFlag && ! conditions.playing);
+}
+
+void BlockDriver::followTapeSelection (bool dimmingTransition) noexcept
+{
+    // Only what differs from the selection that runs is a change: a preset or a compare slot passes every value on,
+    // and mostly leaves the selection as it is.
+    if (router.getTapeSelection() == engine->getAppliedSelection())
+        return;
+
+    if (dimmingTransition)
+        fade.startTapeSelectionFade();
+    else
+        router.request (Request::applyTapeSelection);
 }
 
 void BlockDriver::processWithMeters (juce::AudioBuffer<double>& block) noexcept
@@ -222,6 +219,11 @@ void BlockDriver::processEngine (juce::AudioBuffer<double>& block) noexcept
         meterInput (block);
         engine->processMainChain (block);
     }
+
+    // In either mode, so that a switch between them falls inside the dip. The selection is the one that stands at the
+    // bottom of the dip, whatever it was when the fade began.
+    if (fade.process (block, fadeIsHeard))
+        engine->applyTapeSelection (router.getTapeSelection());
 
     meters.measure (MeterDirection::output, block);
     readings.publish (*engine);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TapeSelectionFade.h"
 #include "core/meters/EngineReadings.h"
 #include "core/meters/LevelMeters.h"
 #include "core/parameters/ParameterRouter.h"
@@ -24,7 +25,7 @@ public:
     {
         bool playing = false;
         bool offline = false;
-        float fadeGain = 1.0f;
+        bool dimmingTransition = true; ///< A change of tape selection fades out and in.
     };
 
     BlockDriver (ParameterRouter&, juce::int64 seed);
@@ -43,37 +44,38 @@ public:
     /** The latency that the parameters now call for. Safe on any thread. */
     int getLatencySamples() const noexcept;
 
-    /** Whether a block has come since `prepare`. Until then a change needs no fade. Safe on any thread. */
-    bool hasStarted() const noexcept { return started.load (std::memory_order_relaxed); }
-
-    /** The tape selection that the engine ran in the last block. Safe on any thread. */
-    TapeSelection getAppliedSelection() const noexcept;
+    /** Audio thread, or while no audio runs. */
+    const TapeSelectionFade& getTapeSelectionFade() const noexcept { return fade; }
 
     LevelMeters& getMeters() noexcept { return meters; }
     const EngineReadings& getEngineReadings() const noexcept { return readings; }
 
 private:
-    template <typename Sample, typename Process>
-    void processInPieces (juce::AudioBuffer<Sample>&, Process&&) noexcept;
+    template <typename Sample, typename Limit, typename Process>
+    void processInPieces (juce::AudioBuffer<Sample>&, Limit&&, Process&&) noexcept;
 
     void startEngine() noexcept;
     void updateEngine (const Conditions&) noexcept;
+    void followTapeSelection (bool dimmingTransition) noexcept;
     void processWithMeters (juce::AudioBuffer<double>&) noexcept;
     void processEngine (juce::AudioBuffer<double>&) noexcept;
     void keepUpLatency (juce::AudioBuffer<double>&) const noexcept;
     void handOverFromBypass (juce::AudioBuffer<double>&) noexcept;
-    void publishAppliedSelection() noexcept;
 
     ParameterRouter& router;
     std::unique_ptr<Engine> engine;
     BlockDelayLine bypassDelay;
     LevelMeters meters;
     EngineReadings readings;
+    TapeSelectionFade fade;
     juce::AudioBuffer<double> workBuffer, silence;
     int currentBlockSize = 0, mainInputChannels = 0;
     int bypassSamplesToFinish = 0;
-    std::atomic<int> modulationDelaySamples { 0 }, appliedSelection { 0 };
-    std::atomic<bool> started { false };
+    std::atomic<int> modulationDelaySamples { 0 };
+
+    // Until a block has come since `prepare`, a change needs no fade.
+    bool started = false;
+    bool fadeIsHeard = true;
 };
 
 } // namespace q570

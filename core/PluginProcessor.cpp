@@ -69,8 +69,6 @@ void PluginProcessor::prepareToPlay (double sampleRate, int maximumExpectedSampl
 
     currentSpec.numChannels = static_cast<juce::uint32> (std::clamp (getMainBusNumInputChannels(), 1, maxChannels));
 
-    fadeJob = false;
-    tapeSelectionFade.cancel();
     driver.prepare (currentSpec);
     updateLatency();
 
@@ -112,7 +110,7 @@ BlockDriver::Conditions PluginProcessor::readConditions() noexcept
     const auto position = head != nullptr ? head->getPosition() : juce::nullopt;
     playing.store (position.hasValue() && position->getIsPlaying(), std::memory_order_relaxed);
 
-    return { isPlaying(), isNonRealtime(), tapeSelectionFade.getFadeGain() };
+    return { isPlaying(), isNonRealtime(), dimmingTransition.load (std::memory_order_relaxed) };
 }
 
 void PluginProcessor::getStateInformation (juce::MemoryBlock& destData)
@@ -132,13 +130,10 @@ void PluginProcessor::parameterChanged (const juce::String& parameterID, float n
     if (parameterID == keys::dimmingTransition)
         dimmingTransition = newValue != 0.0f;
 
+    // The audio thread follows a change of the tape selection by itself, fading or not, at its next block.
     const auto param = router.store (parameterID, newValue);
 
-    if (param == Param::tapeMode || param == Param::tapeFormula || param == Param::tapeSpeed)
-    {
-        changeTapeSelection();
-    }
-    else if (param == Param::modulationOn || param == Param::flange)
+    if (param == Param::modulationOn || param == Param::flange)
     {
         defer (latencyJob);
     }
@@ -147,18 +142,6 @@ void PluginProcessor::parameterChanged (const juce::String& parameterID, float n
         hissDimFlag = newValue != 0.0f;
         hissDimChanged = true;
     }
-}
-
-void PluginProcessor::changeTapeSelection()
-{
-    // A preset passes every value on, and so does a compare slot, which mostly leaves the selection as it is.
-    if (router.getTapeSelection() == driver.getAppliedSelection())
-        return;
-
-    if (dimmingTransition && driver.hasStarted() && ! isNonRealtime())
-        defer (fadeJob);
-    else
-        router.request (Request::applyTapeSelection);
 }
 
 void PluginProcessor::defer (std::atomic<bool>& job)
@@ -178,9 +161,6 @@ void PluginProcessor::timerCallback()
 
 void PluginProcessor::doDeferredJobs()
 {
-    if (fadeJob.exchange (false))
-        tapeSelectionFade.startTapeSelectionFade();
-
     if (latencyJob.exchange (false))
         updateLatency();
 }

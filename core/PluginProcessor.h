@@ -2,7 +2,6 @@
 
 #include "core/BlockDriver.h"
 #include "core/ModifiedMarker.h"
-#include "core/TapeSelectionFade.h"
 #include "core/presets/PresetStore.h"
 #include "core/state/CompareSlots.h"
 #include "core/state/PluginState.h"
@@ -14,7 +13,7 @@ namespace q570
 
 /** The plug-in as the host sees it: a front desk that owns the sound, the state and the presets.
 
-    Its timer does what the audio thread may not: reporting the latency, starting the fade, writing settings.
+    Its timer does what the audio thread may not: reporting the latency and writing settings.
 */
 class PluginProcessor final : public juce::AudioProcessor,
                               public juce::AudioProcessorValueTreeState::Listener,
@@ -66,7 +65,7 @@ public:
     PresetStore& getPresets() noexcept { return presets; }
     CompareSlots& getCompareSlots() noexcept { return compareSlots; }
     ModifiedMarker& getModifiedMarker() noexcept { return modifiedMarker; }
-    TapeSelectionFade& getTapeSelectionFade() noexcept { return tapeSelectionFade; }
+    const TapeSelectionFade& getTapeSelectionFade() const noexcept { return driver.getTapeSelectionFade(); }
     ParameterRouter& getRouter() noexcept { return router; }
     LevelMeters& getMeters() noexcept { return driver.getMeters(); }
     const EngineReadings& getEngineReadings() const noexcept { return driver.getEngineReadings(); }
@@ -87,7 +86,6 @@ public:
 
 private:
     BlockDriver::Conditions readConditions() noexcept;
-    void changeTapeSelection();
     void defer (std::atomic<bool>& job);
     void doDeferredJobs();
     void updateLatency();
@@ -100,13 +98,12 @@ private:
     ModifiedMarker modifiedMarker { state };
     ParameterRouter router { state.getValueTreeState() };
     BlockDriver driver;
-    TapeSelectionFade tapeSelectionFade { [this] { router.request (Request::applyTapeSelection); } };
     juce::AudioProcessorParameter* bypassParameter = state.getValueTreeState().getParameter (keys::bypass);
 
     juce::dsp::ProcessSpec currentSpec { 44100.0, 512, 2 };
 
     std::atomic<bool> playing { false }, dimmingTransition { true };
-    std::atomic<bool> latencyJob { false }, fadeJob { false }, hissDimChanged { false };
+    std::atomic<bool> latencyJob { false }, hissDimChanged { false };
 
     // Automation may move Hiss Dim at every block, and each write reads every preset.
     int ticksUntilHissDimRests = 0;

@@ -2,53 +2,98 @@
 
 #include "dsp/util/Levels.h"
 
+#include <algorithm>
+
 namespace q570
 {
 
 namespace
 {
-constexpr int stepIntervalMs = 30;
+constexpr double stepSeconds = 0.03;
 constexpr float gainStep = 0.1f;
 constexpr float fadeSwitchLevel = -6.0f;
+
+float stepped (float gain, bool falling) noexcept
+{
+    return std::clamp (gain + (falling ? -gainStep : gainStep), 0.0f, 1.0f);
+}
+
+bool isLowEnoughToSwitch (float gain) noexcept
+{
+    return gain <= dbToGain (fadeSwitchLevel);
+}
 } // namespace
 
-TapeSelectionFade::TapeSelectionFade (std::function<void()> apply) : applyTapeSelection (std::move (apply)) {}
-
-TapeSelectionFade::~TapeSelectionFade()
+void TapeSelectionFade::prepare (double sampleRate) noexcept
 {
-    stopTimer();
-}
-
-void TapeSelectionFade::startTapeSelectionFade()
-{
-    const juce::ScopedLock scope (lock);
-    falling = true;
-    startTimer (stepIntervalMs);
-}
-
-void TapeSelectionFade::cancel()
-{
-    const juce::ScopedLock scope (lock);
-    falling = false;
+    samplesPerStep = std::max (1, juce::roundToInt (stepSeconds * sampleRate));
+    samplesToNextStep = 0;
     fadeGain = 1.0f;
-    stopTimer();
+    state = State::idle;
 }
 
-void TapeSelectionFade::timerCallback()
+void TapeSelectionFade::startTapeSelectionFade() noexcept
 {
-    const juce::ScopedLock scope (lock);
-    const auto gain = std::clamp (getFadeGain() + (falling ? -gainStep : gainStep), 0.0f, 1.0f);
-    fadeGain = gain;
+    if (state == State::falling)
+        return;
 
-    if (falling && gain <= dbToGain (fadeSwitchLevel))
+    state = State::falling;
+    samplesToNextStep = samplesPerStep;
+}
+
+int TapeSelectionFade::getSamplesToSwitch() const noexcept
+{
+    if (state != State::falling)
+        return never;
+
+    auto samples = samplesToNextStep;
+
+    for (auto gain = stepped (fadeGain, true); ! isLowEnoughToSwitch (gain); gain = stepped (gain, true))
+        samples += samplesPerStep;
+
+    return samples;
+}
+
+bool TapeSelectionFade::process (juce::AudioBuffer<double>& block, bool audible) noexcept
+{
+    auto switches = false;
+
+    for (int start = 0, length = 0; start < block.getNumSamples(); start += length)
     {
-        falling = false;
-        applyTapeSelection();
+        length = std::min (block.getNumSamples() - start, getSamplesAtThisGain());
+
+        if (audible && fadeGain != 1.0f)
+            block.applyGain (start, length, fadeGain);
+
+        switches = advance (length) || switches;
     }
-    else if (gain == 1.0f)
+
+    return switches;
+}
+
+bool TapeSelectionFade::advance (int numSamples) noexcept
+{
+    if (! isUnderWay())
+        return false;
+
+    samplesToNextStep -= numSamples;
+
+    if (samplesToNextStep > 0)
+        return false;
+
+    samplesToNextStep = samplesPerStep;
+    fadeGain = stepped (fadeGain, state == State::falling);
+
+    if (state == State::falling && isLowEnoughToSwitch (fadeGain))
     {
-        stopTimer();
+        state = State::rising;
+        return true;
     }
+
+    if (fadeGain == 1.0f)
+        state = State::idle;
+
+    return false;
 }
 
 } // namespace q570

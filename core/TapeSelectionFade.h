@@ -1,35 +1,52 @@
 #pragma once
 
-#include <juce_events/juce_events.h>
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <limits>
 
 namespace q570
 {
 
-/** Dips the output in 30 ms steps, has the tape selection changed at -6 dB, and brings the output back. */
-class TapeSelectionFade final : public juce::Timer
+/** Dips the output by 0.1 every 30 ms, has the tape selection changed at -6 dB, and brings the output back.
+
+    Its time is the audio's own, counted in the samples that pass through it, so that a bounce changes where playback
+    does and a stalled message thread cannot hold a change back. Audio thread only.
+*/
+class TapeSelectionFade
 {
 public:
-    explicit TapeSelectionFade (std::function<void()> applyTapeSelection);
-    ~TapeSelectionFade() override;
+    /** Ends any fade, at full gain. */
+    void prepare (double sampleRate) noexcept;
 
-    /** A fade that is under way falls again from where it is. */
-    void startTapeSelectionFade();
+    /** A fade that is rising falls again from where it is; one that is falling goes on as it was. */
+    void startTapeSelectionFade() noexcept;
 
-    /** Returns to full gain at once, without changing the selection. */
-    void cancel();
+    bool isUnderWay() const noexcept { return state != State::idle; }
+    float getFadeGain() const noexcept { return fadeGain; }
 
-    /** The one call for the audio thread. */
-    float getFadeGain() const noexcept { return fadeGain.load (std::memory_order_relaxed); }
+    /** How many of the coming samples go by before the selection is to change. */
+    int getSamplesToSwitch() const noexcept;
 
-    void timerCallback() override;
+    /** Takes the block through the fade, scaled only when `audible`. A block ends where the selection is to change, or
+        before: the return says whether it does. */
+    bool process (juce::AudioBuffer<double>&, bool audible) noexcept;
 
 private:
-    std::function<void()> applyTapeSelection;
-    std::atomic<float> fadeGain { 1.0f };
-    bool falling = false;
+    enum class State
+    {
+        idle,
+        falling,
+        rising
+    };
 
-    // A host may prepare, and so cancel, on a thread of its own.
-    juce::CriticalSection lock;
+    static constexpr auto never = std::numeric_limits<int>::max();
+
+    int getSamplesAtThisGain() const noexcept { return isUnderWay() ? samplesToNextStep : never; }
+    bool advance (int numSamples) noexcept;
+
+    int samplesPerStep = 1323, samplesToNextStep = 0;
+    float fadeGain = 1.0f;
+    State state = State::idle;
 };
 
 } // namespace q570

@@ -83,9 +83,6 @@ void Engine::processMainChain (juce::AudioBuffer<double>& io, const InputTap& in
     delay.advanceBlend (io.getNumSamples());
     mainDryWet.process (io, [&] (juce::AudioBuffer<double>& block) { processWet (block, inputTap); });
 
-    // In either mode, so that a switch between them falls inside the dip.
-    applyGain (io, fadeGain);
-
     if (polarityFlipped)
         invertPolarity (io);
 }

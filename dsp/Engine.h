@@ -48,7 +48,6 @@ public:
     void setInputGain (float decibels) noexcept;
     void setOutputGain (float decibels) noexcept;
     void setMix (float percent) noexcept { mainDryWet.setDryAmount (1.0f - percent / 100.0f); }
-    void setFadeGain (float gain) noexcept { fadeGain = gain; }
     void setPolarityFlipped (bool flipped) noexcept { polarityFlipped = flipped; }
 
     ToneShelves& getShelves() noexcept { return shelves; }
@@ -114,7 +113,6 @@ private:
     BandWidthLimiter limiter;
     HissStage hiss;
     DryWetStage mainDryWet;
-    float fadeGain = 1.0f;
     bool polarityFlipped = false;
 };
 

@@ -68,7 +68,6 @@ TEST (AudioThread, NeverAllocatesLocksOrOpensAFileWhileEveryParameterMoves)
             std::thread ([&] { ASSERT_TRUE (isRealtimeSafe (audioCallback)) << "in round " << round; }).join();
 
             processor.timerCallback();
-            processor.getTapeSelectionFade().timerCallback();
             processor.getRouter().request (random.nextBool() ? Request::resetTapeMachine : Request::resetGainMeters);
         }
     }
@@ -97,8 +96,6 @@ TEST_P (Stress, LeavesTheOutputFiniteAndThenNormal)
                 if (random.nextInt (4) == 0)
                     track.set (static_cast<Param> (parameter->getParameterIndex()),
                                randomValue (random, *parameter, true));
-
-            track.processor.getTapeSelectionFade().timerCallback();
 
             const auto longest = std::min (2 * track.format.blockSize + 2, 32768);
             auto signal = hostileSignal (random, random.nextInt (longest + 1), track.format.numChannels);

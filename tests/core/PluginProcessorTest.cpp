@@ -85,7 +85,8 @@ TEST (PluginProcessor, ReadsTheMachineWideSettingsWhenPrepared)
 
     track.render (noise);
     track.set (Param::tapeSpeed, 1.0f);
-    EXPECT_FALSE (track.processor.getTapeSelectionFade().isTimerRunning());
+    track.render (noise);
+    EXPECT_FALSE (track.processor.getTapeSelectionFade().isUnderWay());
 }
 
 TEST (PluginProcessor, WritesHissDimOffTheThreadThatChangedItOnceItHasRested)

@@ -42,8 +42,10 @@ double effectOf (const Settings& settings, const std::function<void (Track&)>& c
     changed.render (noise);
     unchanged.render (noise);
 
+    // Half a second more lets a change of tape selection fade out and in.
     change (changed);
-    changed.finishFade();
+    changed.render (noise);
+    unchanged.render (noise);
     return nullDepthDb (changed.render (noise), unchanged.render (noise));
 }
 } // namespace

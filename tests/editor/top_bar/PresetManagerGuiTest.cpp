@@ -106,10 +106,12 @@ TEST (PresetManagerGui, DipsTheSoundOnlyForAPresetThatChangesTheTape)
     presets.track.render (constant (0.0, 512, 2));
     presets.press (nextButton);
     EXPECT_EQ (presets.status(), "Bright 20");
-    EXPECT_FALSE (fade.isTimerRunning());
+    presets.track.render (constant (0.0, 512, 2));
+    EXPECT_FALSE (fade.isUnderWay());
 
     presets.choose ("Worn");
-    EXPECT_TRUE (fade.isTimerRunning());
+    presets.track.render (constant (0.0, 512, 2));
+    EXPECT_TRUE (fade.isUnderWay());
 }
 
 TEST (PresetManagerGui, LoadsAChoiceEvenIfItIsSelectedAlready)

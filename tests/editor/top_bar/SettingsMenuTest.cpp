@@ -111,7 +111,8 @@ TEST (SettingsMenu, StoresTheDefaultSizeInTheDefaultPresetAloneAndTheOptionsInAl
     EXPECT_THAT (describeMenu (open).toStdString(), testing::EndsWith ("Transition, 19 Hiss Dim, 20 Colorblind mode*"));
 
     open.track.set (thru);
-    EXPECT_FALSE (open.processor.getTapeSelectionFade().isTimerRunning());
+    open.track.render (constant (0.0, 512, 2));
+    EXPECT_FALSE (open.processor.getTapeSelectionFade().isUnderWay());
 }
 
 TEST (SettingsMenu, TurnsHissDimTheOtherWayFromItsTick)

@@ -51,8 +51,11 @@ Processing Track::asProcessing()
 
 void Track::finishFade()
 {
-    for (auto& fade = processor.getTapeSelectionFade(); fade.isTimerRunning();)
-        fade.timerCallback();
+    const auto silence = constant (0.0, format.blockSize, format.numChannels);
+
+    do
+        render (silence);
+    while (processor.getTapeSelectionFade().isUnderWay());
 }
 
 juce::Optional<juce::AudioPlayHead::PositionInfo> Track::getPosition() const

@@ -32,7 +32,7 @@ public:
     Signal render (Signal);
     Processing asProcessing();
 
-    /** Ticks the fade until it has switched and come back. No audio plays meanwhile. */
+    /** Plays silence until a change of tape selection has faded out, switched and faded back in. */
     void finishFade();
 
     Format format;
