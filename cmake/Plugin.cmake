@@ -49,8 +49,18 @@ if(WIN32)
         -P "${CMAKE_CURRENT_LIST_DIR}/VersionResource.cmake")
     execute_process(COMMAND ${write_version_resource} COMMAND_ERROR_IS_FATAL ANY)
     add_custom_target(q570_version_resource COMMAND ${write_version_resource} BYPRODUCTS "${version_resource}" VERBATIM)
-    set_property(TARGET q570_plugin_rc_lib PROPERTY SOURCES "${version_resource}")
-    add_dependencies(q570_plugin_rc_lib q570_version_resource)
+
+    # JUCE 7.0.12 and later compile a resource file of their own in a library, whose source ours replaces; JUCE 7.0.5
+    # gives a plug-in none.
+    if(TARGET q570_plugin_rc_lib)
+        set_property(TARGET q570_plugin_rc_lib PROPERTY SOURCES "${version_resource}")
+        add_dependencies(q570_plugin_rc_lib q570_version_resource)
+    else()
+        foreach(format IN LISTS formats)
+            target_sources(q570_plugin_${format} PRIVATE "${version_resource}")
+            add_dependencies(q570_plugin_${format} q570_version_resource)
+        endforeach()
+    endif()
 endif()
 
 # Hidden visibility leaves the standard library's templates exported, for a host's own to be mixed up with.
