@@ -80,6 +80,27 @@ void MSlider::valueChanged()
     previousValue = getValue();
 }
 
+void MSlider::lookAndFeelChanged()
+{
+    Slider::lookAndFeelChanged();
+    keepKeysFromValueLabel();
+}
+
+void MSlider::enablementChanged()
+{
+    Slider::enablementChanged();
+    keepKeysFromValueLabel();
+}
+
+// JUCE lets an editable label take the focus, and a click anywhere in the window would give it to the first one,
+// whose slider then takes the arrow keys. Only the label's editor, which takes the focus as it opens, is for keys.
+void MSlider::keepKeysFromValueLabel()
+{
+    for (auto* child : getChildren())
+        if (dynamic_cast<juce::Label*> (child) != nullptr)
+            child->setWantsKeyboardFocus (false);
+}
+
 void MSlider::startedDragging()
 {
     if (! dragGesture)

@@ -57,12 +57,15 @@ public:
 
 private:
     void valueChanged() override;
+    void lookAndFeelChanged() override;
+    void enablementChanged() override;
     void startedDragging() override;
     void stoppedDragging() override;
     void parentHierarchyChanged() override { resized(); }
 
     bool isSwitch() const noexcept;
     void follow (float parameterValue);
+    void keepKeysFromValueLabel();
 
     juce::Rectangle<float> hitRect { 1.0f, 1.0f };
     juce::Point<float> hitCentre;

@@ -79,10 +79,18 @@ void ValueLabelFade::setOpacity (int newTenths)
 {
     tenths = juce::jlimit (0, opaque, newTenths);
     label->setAlpha (static_cast<float> (tenths) / opaque);
-    label->setEditable (tenths > 0);
+    makeEditable (tenths > 0);
 
     if (tenths == 0)
         label->hideEditor (true);
+}
+
+void ValueLabelFade::makeEditable (bool isEditable)
+{
+    label->setEditable (isEditable);
+
+    // The keys are for the label's editor, which takes the focus as it opens, and for nothing else after a click.
+    label->setWantsKeyboardFocus (false);
 }
 
 } // namespace q570

@@ -182,6 +182,61 @@ TEST (PluginEditor, StoresItsWidthInTheStateAloneFromTheSizeButton)
     EXPECT_TRUE (open.processor.getModifiedMarker().isModified());
 }
 
+TEST (PluginEditor, LeavesTheKeysToTheHostAfterAnyClick)
+{
+    OpenEditor open;
+    auto& window = *open.window;
+    auto& inputTap = open.find<IOMeter>().inputTapButton;
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> click;
+    } clicks[] {
+        { "the metal",
+          [&] {
+              open.click<MainGUI> ({ 20, 480, 10, 10 });
+          } },
+        { "a knob", [&] { window.click (open.slider (Param::input)); } },
+        { "the wood",
+          [&] {
+              window.click (*open.editor, { 100, open.editor->getHeight() - 5 });
+          } },
+        { "a lamp",
+          [&] {
+              open.click<MainGUI> (layout::mainPanel::lsButton, { 0.6f, 0.5f });
+          } },
+        { "Polarity", [&] { open.click<TopBar> (layout::topBar::polarityButton); } },
+        { "the input tap", [&] { window.click (inputTap); } },
+    };
+
+    for (const auto& [name, click] : clicks)
+    {
+        SCOPED_TRACE (name);
+        click();
+
+        const auto tapIsOn = inputTap.getToggleState();
+        std::vector<float> values;
+
+        for (auto* parameter : open.processor.getParameters())
+            values.push_back (parameter->getValue());
+
+        for (const auto key : { juce::KeyPress::returnKey, juce::KeyPress::spaceKey, juce::KeyPress::upKey })
+            window.pressKey (juce::KeyPress (key));
+
+        deliverMessages();
+
+        EXPECT_EQ (inputTap.getToggleState(), tapIsOn);
+
+        for (auto* parameter : open.processor.getParameters())
+            EXPECT_EQ (parameter->getValue(), values[static_cast<size_t> (parameter->getParameterIndex())])
+                << parameter->getName (99);
+    }
+
+    // The one click on the tap, which was on, is all that reached the Default preset.
+    EXPECT_EQ (static_cast<int> (open.processor.getPresets().readSetting (keys::inputMeterTap)), 1);
+}
+
 TEST (PluginEditor, KeepsItsLayoutAndTheStateInAgreement)
 {
     const auto chunk =

@@ -192,6 +192,11 @@ void TestWindow::turnWheel (const juce::Component& target, float amount)
     getPeer()->handleMouseWheel (mouse, pointer.toFloat(), ++eventTimeMs, { 0.0f, amount, false, false, false });
 }
 
+void TestWindow::pressKey (const juce::KeyPress& key)
+{
+    getPeer()->handleKeyPress (key);
+}
+
 void TestWindow::type (juce::Slider& slider, const juce::String& text)
 {
     slider.showTextBox();

@@ -37,6 +37,9 @@ public:
     void drag (const juce::Component&, juce::Point<int> distance, int button = left);
     void turnWheel (const juce::Component&, float amount);
 
+    /** A key as the window's peer takes it from the system: the component with the focus gets it first. */
+    void pressKey (const juce::KeyPress&);
+
     /** Opens the slider's value label, and enters `text` in it. */
     static void type (juce::Slider&, const juce::String& text);
 
