@@ -1,4 +1,6 @@
 #include "tests/editor/support/OpenEditor.h"
+#include "tests/editor/support/TimerClock.h"
+#include "tests/support/application/MessageLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,36 @@ TEST (Controls, ThatTurnAreDraggedOverTheirOwnDistances)
 
         EXPECT_NEAR (open.get (param), result, 0.01f) << keyOf (param);
         EXPECT_EQ (log.take(), "(v)") << keyOf (param);
+    }
+}
+
+TEST (Controls, ValueLabelsTakeAClickAsSoonAsThePointerArrives)
+{
+    OpenEditor open (mainPanelAndBar);
+
+    for (const auto param : { Param::input, Param::dlyFeedback })
+    {
+        SCOPED_TRACE (keyOf (param));
+        auto& knob = open.slider (param);
+        auto& label = dynamic_cast<juce::Label&> (*knob.getChildComponent (0));
+        TimerClock fade (knob.laf.labelFade);
+
+        // The label has faded in and out once. No timer runs between the pointer's return and the click.
+        open.window->moveTo (knob);
+        fade.advance (200);
+        open.window->moveAway();
+        fade.advance (3000);
+        ASSERT_EQ (label.getAlpha(), 0.0f);
+
+        open.window->click (label);
+        ASSERT_TRUE (label.isBeingEdited());
+
+        for (const auto character : { '1', '2' })
+            open.window->pressKey (juce::KeyPress (character, {}, character));
+
+        open.window->pressKey (juce::KeyPress (juce::KeyPress::returnKey));
+        deliverMessages();
+        EXPECT_EQ (open.get (param), 12.0f);
     }
 }
 
