@@ -7,6 +7,20 @@ namespace
 const juce::Rectangle<float> textStripFractions { 0.1f, 0.8f, 0.8f, 0.2f };
 
 constexpr auto fineDragSensitivity = 0.01, fineDragOffset = 0.1;
+
+/** Whether a typed text begins as a number does, with either separator before its decimals. */
+bool startsWithNumber (const juce::String& text)
+{
+    auto rest = text.trim();
+
+    if (rest.startsWithChar ('+') || rest.startsWithChar ('-'))
+        rest = rest.substring (1);
+
+    if (rest.startsWithChar ('.') || rest.startsWithChar (','))
+        rest = rest.substring (1);
+
+    return juce::CharacterFunctions::isDigit (rest[0]);
+}
 } // namespace
 
 MSlider::Gesture::Gesture (MSlider& owner) : slider (owner)
@@ -110,6 +124,14 @@ void MSlider::startedDragging()
 void MSlider::stoppedDragging()
 {
     dragGesture.reset();
+}
+
+double MSlider::getValueFromText (const juce::String& text)
+{
+    const auto value = Slider::getValueFromText (text);
+
+    // A text that is neither a number nor the name of a value, such as "OFF", is a slip, which changes nothing.
+    return startsWithNumber (text) || getTextFromValue (value).equalsIgnoreCase (text.trim()) ? value : getValue();
 }
 
 void MSlider::mouseDown (const juce::MouseEvent& press)

@@ -49,6 +49,9 @@ public:
     */
     void setHitDisc (juce::Point<float> centre, float radius);
 
+    /** Text that reads as no value leaves the value as it is. */
+    double getValueFromText (const juce::String&) override;
+
     bool hitTest (int x, int y) override;
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDoubleClick (const juce::MouseEvent&) override;

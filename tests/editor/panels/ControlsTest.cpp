@@ -165,4 +165,30 @@ TEST (Controls, ValueLabelsTakeAClickAsSoonAsThePointerArrives)
     }
 }
 
+TEST (Controls, ValueLabelsReadEitherDecimalSeparatorAndIgnoreASlip)
+{
+    OpenEditor open (mainPanelAndBar, { { Param::hiss, 30.0f } });
+
+    for (const auto& [param, typed, result] : std::vector<std::tuple<Param, const char*, float>> {
+             { Param::input, "1,5", 1.5f },
+             { Param::input, "abc", 1.5f },
+             { Param::input, "", 1.5f },
+             { Param::input, " - ", 1.5f },
+             { Param::input, "-,25 dB", -0.25f },
+             { Param::input, "-2.75", -2.75f },
+             { Param::wow, "33,3", 33.3f },
+             { Param::dlyLowPass, "2,5 kHz", 2500.0f },
+             { Param::dlyLowPass, "k", 2500.0f },
+             { Param::hiss, "x", 30.0f },
+             { Param::hiss, "off", 0.0f },
+         })
+    {
+        auto& knob = open.slider (param);
+        TestWindow::type (knob, typed);
+
+        EXPECT_NEAR (open.get (param), result, 0.001f) << keyOf (param) << ": " << typed;
+        EXPECT_EQ (dynamic_cast<juce::Label&> (*knob.getChildComponent (0)).getText(), knob.getTextFromValue (result));
+    }
+}
+
 } // namespace q570::test
