@@ -6,7 +6,13 @@ namespace
 {
 const juce::Rectangle<float> textStripFractions { 0.1f, 0.8f, 0.8f, 0.2f };
 
-constexpr auto fineDragSensitivity = 0.01, fineDragOffset = 0.1;
+// A fine drag, with Ctrl or the right button, moves a knob by this share of what a plain drag would.
+constexpr auto fineDragShare = 0.05f;
+
+bool isFineDrag (const juce::ModifierKeys& mods)
+{
+    return mods.isCtrlDown() || mods.isRightButtonDown();
+}
 
 /** Whether a typed text begins as a number does, with either separator before its decimals. */
 bool startsWithNumber (const juce::String& text)
@@ -42,6 +48,10 @@ MSlider::MSlider (const juce::String& name, SliderImages images, Mode mode)
     setName (name);
     setRepaintsOnMouseActivity (false);
     setScrollWheelEnabled (! isSwitch());
+
+    // JUCE's own fine mode goes by the speed of each mouse event, so that a drag of a hundred pixels would go further
+    // in a few fast events than in many slow ones. `mouseDrag` scales the pixels instead.
+    setVelocityModeParameters (1.0, 1, 0.0, false);
 }
 
 MSlider::MSlider (juce::AudioProcessorValueTreeState& parameters,
@@ -138,9 +148,7 @@ void MSlider::mouseDown (const juce::MouseEvent& press)
 {
     if (! isSwitch())
     {
-        setVelocityModeParameters (fineDragSensitivity, 0, fineDragOffset, true,
-                                   press.mods.isRightButtonDown() ? juce::ModifierKeys::rightButtonModifier
-                                                                  : juce::ModifierKeys::ctrlModifier);
+        dragPosition = lastDragPosition = press.position;
         Slider::mouseDown (press);
     }
     else if (const auto position = laf.positionAfterPress (press); position && isEnabled())
@@ -148,6 +156,21 @@ void MSlider::mouseDown (const juce::MouseEvent& press)
         // The base class never hears of this press, so no drag follows from it.
         setValue (*position, juce::sendNotificationSync);
     }
+}
+
+void MSlider::mouseDrag (const juce::MouseEvent& drag)
+{
+    if (isSwitch())
+    {
+        Slider::mouseDrag (drag);
+        return;
+    }
+
+    // The base class drags by the distance from the press, so the pointer that it is shown moves by the scaled
+    // pixels: a fine drag goes as far whatever the number of events, and Ctrl can come or go in mid-drag.
+    dragPosition += (drag.position - lastDragPosition) * (isFineDrag (drag.mods) ? fineDragShare : 1.0f);
+    lastDragPosition = drag.position;
+    Slider::mouseDrag (drag.withNewPosition (dragPosition));
 }
 
 void MSlider::mouseDoubleClick (const juce::MouseEvent& click)

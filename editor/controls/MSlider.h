@@ -54,6 +54,7 @@ public:
 
     bool hitTest (int x, int y) override;
     void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
     void mouseDoubleClick (const juce::MouseEvent&) override;
 
     LAFs::SliderLAF laf;
@@ -73,6 +74,9 @@ private:
     juce::Rectangle<float> hitRect { 1.0f, 1.0f };
     juce::Point<float> hitCentre;
     std::optional<float> hitRadius;
+
+    /** Where the base class sees the pointer during a drag, and where it really was at the last event. */
+    juce::Point<float> dragPosition, lastDragPosition;
 
     std::optional<juce::ParameterAttachment> attachment;
     bool isFollowingParameter = false;

@@ -135,6 +135,76 @@ TEST (Controls, ThatTurnAreDraggedOverTheirOwnDistances)
     }
 }
 
+TEST (Controls, DragFinelyByATwentiethOfEachPixelWhateverTheNumberOfEvents)
+{
+    OpenEditor open (mainPanelAndBar);
+    auto& window = *open.window;
+
+    // Each knob stops on its own steps, of 0.01 dB and of 0.1 %.
+    for (const auto& [param, start, plainChange, step] : { std::tuple { Param::lowShelfGain, 0.0f, 8.0f, 0.01f },
+                                                           std::tuple { Param::wow, 10.0f, 100.0f * 100 / 140, 0.1f } })
+    {
+        const struct
+        {
+            const char* name;
+            std::function<void (MSlider&)> drag;
+            float change;
+        } drags[] {
+            { "plainly",
+              [&] (MSlider& knob) {
+                  window.drag (knob, { 0, -100 }, TestWindow::left, 100);
+              },
+              plainChange },
+            { "with Ctrl in one event",
+              [&] (MSlider& knob)
+              {
+                  window.holdKeys (TestWindow::ctrl);
+                  window.drag (knob, { 0, -100 }, TestWindow::left, 1);
+              },
+              plainChange / 20 },
+            { "with Ctrl in a hundred",
+              [&] (MSlider& knob)
+              {
+                  window.holdKeys (TestWindow::ctrl);
+                  window.drag (knob, { 0, -100 }, TestWindow::left, 100);
+              },
+              plainChange / 20 },
+            { "with the right button in one event",
+              [&] (MSlider& knob) {
+                  window.drag (knob, { 0, -100 }, TestWindow::right, 1);
+              },
+              plainChange / 20 },
+            { "with the right button in a hundred",
+              [&] (MSlider& knob) {
+                  window.drag (knob, { 0, -100 }, TestWindow::right, 100);
+              },
+              plainChange / 20 },
+            { "with Ctrl from halfway",
+              [&] (MSlider& knob)
+              {
+                  window.moveTo (knob);
+                  window.press();
+                  window.moveBy ({ 0, -50 });
+                  window.holdKeys (TestWindow::ctrl);
+                  window.moveBy ({ 0, -50 });
+                  window.release();
+              },
+              plainChange / 2 + plainChange / 40 },
+        };
+
+        for (const auto& [name, drag, change] : drags)
+        {
+            SCOPED_TRACE (juce::String (keyOf (param)) + " " + name);
+            open.track.set (param, start);
+
+            drag (open.slider (param));
+            window.holdKeys();
+
+            EXPECT_NEAR (open.get (param), start + change, step / 2 + 0.0001f);
+        }
+    }
+}
+
 TEST (Controls, ValueLabelsTakeAClickAsSoonAsThePointerArrives)
 {
     OpenEditor open (mainPanelAndBar);
