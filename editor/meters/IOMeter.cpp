@@ -89,13 +89,13 @@ float IOMeter::update (Indicator& indicator)
     const auto sourceDb = indicator.source();
 
     // The floor stands for every level at or below it, which the needle shows at the end of its scale.
-    const auto levelDb =
-        sourceDb <= meterFloor ? meterFloor : std::clamp (sourceDb + calibrationDb, meterFloor, ceilingDb);
+    const auto calibratedDb = sourceDb <= meterFloor ? meterFloor : std::max (sourceDb + calibrationDb, meterFloor);
+    const auto levelDb = std::min (calibratedDb, ceilingDb);
 
     if (indicator.needle.swingTowards (levelDb))
         repaint (grid.pixelsUnder (layout::meter::needleArea));
 
-    if (indicator.readout.update (levelDb))
+    if (indicator.readout.update (levelDb, calibratedDb > ceilingDb))
         repaint (grid.pixelsUnder (indicator.readoutArea));
 
     return levelDb;

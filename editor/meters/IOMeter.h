@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/meters/LevelMeters.h"
 #include "editor/ShowingTimer.h"
 #include "editor/controls/MToggleButton.h"
 #include "editor/meters/MeterLevelSource.h"
@@ -26,6 +27,11 @@ public:
 
     /** Makes the input-tap toggles of the two meters follow each other. */
     void pairWith (IOMeter&);
+
+    const PeakReadout& getReadout (MeterDirection direction) const noexcept
+    {
+        return direction == MeterDirection::input ? input.readout : output.readout;
+    }
 
     void paint (juce::Graphics&) override;
     void resized() override;
