@@ -78,6 +78,16 @@ void IOMeter::storeInputTap()
 
 void IOMeter::update()
 {
+    // The processor keeps the loudest average until it is read, and while no meter showed it that may have been
+    // long ago: the first average after a prepare, pulled up by a history of 0 dB, is kept through any silence. Until
+    // the next block comes, a read gives the same again, so the meters wait for the next tick.
+    if (std::exchange (areReadingsStale, false))
+    {
+        input.source();
+        output.source();
+        return;
+    }
+
     const auto inputLevelDb = update (input);
     update (output);
     setAndRepaint (*this, glowOpacity, readGlow (inputLevelDb));

@@ -60,6 +60,9 @@ private:
     ScaledImage overloadMidImage, overloadHighImage;
     float glowOpacity = 0.0f;
     SafePointer<juce::Button> otherMeterButton;
+
+    bool areReadingsStale = true;
+    ShowingWatcher staleness { *this, [this] (bool isShowing) { areReadingsStale = areReadingsStale || ! isShowing; } };
 };
 
 } // namespace q570

@@ -122,6 +122,30 @@ TEST (IOMeter, ShowsInTheWindowThatAnInputIsOverUntilItsReadingSinks)
     }
 }
 
+TEST (IOMeter, OpensAtRestAfterSilenceThatFollowedAPrepare)
+{
+    OpenEditor open;
+    open.close();
+    open.track.prepare (open.track.format);
+    open.track.render (constant (0.0, 4800, 2));
+    open.open();
+
+    open.track.render (constant (0.0, 512, 2));
+
+    for (auto* child : open.find<MainGUI>().getChildren())
+    {
+        auto* meter = dynamic_cast<IOMeter*> (child);
+
+        if (meter == nullptr)
+            continue;
+
+        meter->timer.timerCallback();
+
+        for (const auto direction : { MeterDirection::input, MeterDirection::output })
+            EXPECT_EQ (meter->getReadout (direction).getText(), "-60.00");
+    }
+}
+
 TEST (IOMeter, AtItsFloorReadsTheEndOfTheScaleWhereItsNeedlesRest)
 {
     ShownMeter atFloor, below;
