@@ -179,7 +179,55 @@ TEST (PluginEditor, StoresItsWidthInTheStateAloneFromTheSizeButton)
     open.open();
     open.letTimePass();
     EXPECT_EQ (open.editor->getWidth(), 980);
-    EXPECT_TRUE (open.processor.getModifiedMarker().isModified());
+    EXPECT_FALSE (open.processor.getModifiedMarker().isModified());
+}
+
+TEST (PluginEditor, MarksThePresetChangedForNothingThatOnlyTheWindowKeeps)
+{
+    const struct
+    {
+        const char* name;
+        void (*act) (OpenEditor&);
+    } actions[] {
+        { "opening the lower bar",
+          [] (OpenEditor& open)
+          {
+              open.clickBarToggle();
+              open.finishTransition();
+          } },
+        { "folding the deck",
+          [] (OpenEditor& open)
+          {
+              open.clickDeckToggle();
+              open.finishTransition();
+          } },
+        { "the size button",
+          [] (OpenEditor& open) {
+              open.window->click (*open.editor, { open.editor->getWidth() - 20, open.editor->getHeight() - 8 });
+          } },
+        { "Set Default Size",
+          [] (OpenEditor& open)
+          {
+              open.openSettingsMenu();
+              chooseFromMenu ("Set Default Size");
+          } },
+    };
+
+    for (const auto& [name, act] : actions)
+    {
+        SCOPED_TRACE (name);
+        OpenEditor open (Entries {});
+        auto& marker = open.processor.getModifiedMarker();
+        marker.startWatching();
+        auto infoDump = open.listenTo (Param::infoDump);
+
+        act (open);
+        open.letTimePass();
+
+        // The host still hears that there is something new to save.
+        EXPECT_EQ (infoDump.take(), "(v)");
+        EXPECT_FALSE (marker.isModified());
+    }
 }
 
 TEST (PluginEditor, LeavesTheKeysToTheHostAfterAnyClick)
