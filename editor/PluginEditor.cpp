@@ -123,7 +123,7 @@ void PluginEditor::toggleSection (const char* key, bool isShown)
 
 void PluginEditor::applySectionLayout()
 {
-    setDefaultSize();
+    storeWindowWidth();
     applyWindowSize();
     startTimer (repaintTimer, firstRepaintIntervalMs);
 }

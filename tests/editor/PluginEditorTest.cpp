@@ -159,8 +159,10 @@ TEST (PluginEditor, FoldsItsSectionsInTheDarkAndRemembersThem)
     clock.advance (1);
     EXPECT_FALSE (open.editor->isTimerRunning (PluginEditor::repaintTimer));
 
+    // New instances take the sections from the Default preset, but a width only from Set Default Size.
+    EXPECT_EQ (open.processor.getPresets().readSetting (keys::windowWidth), juce::var (PresetStore::missingSetting));
     const OpenEditor nextInstance (Entries {});
-    EXPECT_EQ (nextInstance.editor->getLocalBounds(), juce::Rectangle (1176, 1180));
+    EXPECT_EQ (nextInstance.editor->getLocalBounds(), juce::Rectangle (784, 787));
 }
 
 TEST (PluginEditor, StoresItsWidthInTheStateAloneFromTheSizeButton)
