@@ -78,15 +78,12 @@ void IOMeter::storeInputTap()
 
 void IOMeter::update()
 {
-    // The processor keeps the loudest average until it is read, and while no meter showed it that may have been
-    // long ago: the first average after a prepare, pulled up by a history of 0 dB, is kept through any silence. Until
-    // the next block comes, a read gives the same again, so the meters wait for the next tick.
+    // The processor keeps the loudest average until it is read, and while no meter showed it that may be from long
+    // ago: the first average after a prepare, pulled up by a history of 0 dB, outlasts any silence. Until the next
+    // block comes, a read gives that same value again, which the meter takes for its floor.
     if (std::exchange (areReadingsStale, false))
-    {
-        input.source();
-        output.source();
-        return;
-    }
+        for (auto* indicator : { &input, &output })
+            indicator->staleDb = indicator->source();
 
     const auto inputLevelDb = update (input);
     update (output);
@@ -96,7 +93,12 @@ void IOMeter::update()
 float IOMeter::update (Indicator& indicator)
 {
     const DesignGrid grid (*this, layout::meter::section);
-    const auto sourceDb = indicator.source();
+    auto sourceDb = indicator.source();
+
+    if (sourceDb == indicator.staleDb)
+        sourceDb = meterFloor;
+    else
+        indicator.staleDb.reset();
 
     // The floor stands for every level at or below it, which the needle shows at the end of its scale.
     const auto calibratedDb = sourceDb <= meterFloor ? meterFloor : std::max (sourceDb + calibrationDb, meterFloor);

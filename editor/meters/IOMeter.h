@@ -7,6 +7,8 @@
 #include "editor/meters/Needle.h"
 #include "editor/meters/PeakReadout.h"
 
+#include <optional>
+
 namespace q570
 {
 
@@ -48,6 +50,7 @@ private:
         PeakReadout readout;
         const DesignArea& readoutArea;
         Needle needle { needleImage.getArtwork().frameCount };
+        std::optional<float> staleDb = std::nullopt;
     };
 
     void update();

@@ -130,20 +130,24 @@ TEST (IOMeter, OpensAtRestAfterSilenceThatFollowedAPrepare)
     open.track.render (constant (0.0, 4800, 2));
     open.open();
 
-    open.track.render (constant (0.0, 512, 2));
-
-    for (auto* child : open.find<MainGUI>().getChildren())
+    const auto expectAtRest = [&]
     {
-        auto* meter = dynamic_cast<IOMeter*> (child);
+        for (auto* child : open.find<MainGUI>().getChildren())
+        {
+            if (auto* meter = dynamic_cast<IOMeter*> (child))
+            {
+                meter->timer.timerCallback();
 
-        if (meter == nullptr)
-            continue;
+                for (const auto direction : { MeterDirection::input, MeterDirection::output })
+                    EXPECT_EQ (meter->getReadout (direction).getText(), "-60.00");
+            }
+        }
+    };
 
-        meter->timer.timerCallback();
-
-        for (const auto direction : { MeterDirection::input, MeterDirection::output })
-            EXPECT_EQ (meter->getReadout (direction).getText(), "-60.00");
-    }
+    // Before the next block, as in a host that sends none while it is stopped, and after it.
+    expectAtRest();
+    open.track.render (constant (0.0, 512, 2));
+    expectAtRest();
 }
 
 TEST (IOMeter, AtItsFloorReadsTheEndOfTheScaleWhereItsNeedlesRest)
