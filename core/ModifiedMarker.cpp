@@ -22,9 +22,9 @@ void ModifiedMarker::stopWatching()
     stopTimer();
 }
 
-void ModifiedMarker::noteParameterChange() noexcept
+void ModifiedMarker::noteParameterChange (const juce::String& parameterId) noexcept
 {
-    if (watching)
+    if (watching && parameterId != keys::infoDump)
         noteEdit();
 }
 

@@ -16,8 +16,8 @@ public:
     void startWatching();
     void stopWatching();
 
-    /** Safe on any thread. */
-    void noteParameterChange() noexcept;
+    /** Safe on any thread. InfoDump only tells the host of the window's own entries, which are no edit of a preset. */
+    void noteParameterChange (const juce::String& parameterId) noexcept;
 
     /** For an edit that is no parameter's. */
     void noteEdit() noexcept { stateChangeFlag = true; }

@@ -125,7 +125,7 @@ void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
 
 void PluginProcessor::parameterChanged (const juce::String& parameterID, float newValue)
 {
-    modifiedMarker.noteParameterChange();
+    modifiedMarker.noteParameterChange (parameterID);
 
     if (parameterID == keys::dimmingTransition)
         dimmingTransition = newValue != 0.0f;

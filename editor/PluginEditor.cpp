@@ -36,11 +36,7 @@ PluginEditor::PluginEditor (PluginProcessor& processorToEdit)
     topBar.settingsMenu.onSetDefaultSize = [this] { setDefaultSize(); };
     about.onClose = [this] { setMainControlsVisible (true); };
 
-    sizeButton.onClick = [this]
-    {
-        storeWindowWidth();
-        plugin.getModifiedMarker().noteEdit();
-    };
+    sizeButton.onClick = [this] { storeWindowWidth(); };
 
     state.setStateValue (buildInfo::version, keys::version);
 
@@ -127,7 +123,7 @@ void PluginEditor::toggleSection (const char* key, bool isShown)
 
 void PluginEditor::applySectionLayout()
 {
-    setDefaultSize();
+    storeWindowWidth();
     applyWindowSize();
     startTimer (repaintTimer, firstRepaintIntervalMs);
 }

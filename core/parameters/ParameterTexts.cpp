@@ -20,7 +20,8 @@ constexpr float hertzPerKilohertz = 1000.0f;
 
 float floatFromText (const juce::String& text)
 {
-    const auto number = text.getFloatValue();
+    // Where a comma separates the decimals, that is what people type.
+    const auto number = text.replaceCharacter (',', '.').getFloatValue();
 
     // JUCE reads "nan" as such, and no range can clamp that.
     return std::isnan (number) ? 0.0f : number;

@@ -18,6 +18,9 @@ ButtonLAF::ButtonLAF (juce::Button& buttonToDraw, ButtonImages images, Mode mode
 {
     button.setLookAndFeel (this);
     button.addMouseListener (this, true);
+
+    // A click leaves the keyboard with the host: a Return would otherwise click whichever button had the focus.
+    button.setWantsKeyboardFocus (false);
 }
 
 ButtonLAF::~ButtonLAF()

@@ -49,24 +49,34 @@ public:
     */
     void setHitDisc (juce::Point<float> centre, float radius);
 
+    /** Text that reads as no value leaves the value as it is. */
+    double getValueFromText (const juce::String&) override;
+
     bool hitTest (int x, int y) override;
     void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
     void mouseDoubleClick (const juce::MouseEvent&) override;
 
     LAFs::SliderLAF laf;
 
 private:
     void valueChanged() override;
+    void lookAndFeelChanged() override;
+    void enablementChanged() override;
     void startedDragging() override;
     void stoppedDragging() override;
     void parentHierarchyChanged() override { resized(); }
 
     bool isSwitch() const noexcept;
     void follow (float parameterValue);
+    void keepKeysFromValueLabel();
 
     juce::Rectangle<float> hitRect { 1.0f, 1.0f };
     juce::Point<float> hitCentre;
     std::optional<float> hitRadius;
+
+    /** Where the base class sees the pointer during a drag, and where it really was at the last event. */
+    juce::Point<float> dragPosition, lastDragPosition;
 
     std::optional<juce::ParameterAttachment> attachment;
     bool isFollowingParameter = false;

@@ -39,6 +39,9 @@ private:
 class SteadyComboBox final : public juce::ComboBox
 {
 public:
+    // Its arrow keys would step through the presets after any click in the window.
+    SteadyComboBox() { setWantsKeyboardFocus (false); }
+
     void showPopup() override
     {
         ComboBox::showPopup();

@@ -46,7 +46,13 @@ void ValueLabelFade::fadeIn()
 {
     stopTimer (fadeOutTimer);
 
-    if (label != nullptr && tenths < opaque && ! isTimerRunning (fadeInTimer))
+    if (label == nullptr)
+        return;
+
+    // The label takes a click from the moment that the mouse is over the knob, however far it has faded in.
+    makeEditable (true);
+
+    if (tenths < opaque && ! isTimerRunning (fadeInTimer))
         startTimer (fadeInTimer, fadeInIntervalMs);
 }
 
@@ -79,10 +85,18 @@ void ValueLabelFade::setOpacity (int newTenths)
 {
     tenths = juce::jlimit (0, opaque, newTenths);
     label->setAlpha (static_cast<float> (tenths) / opaque);
-    label->setEditable (tenths > 0);
+    makeEditable (tenths > 0 || isTimerRunning (fadeInTimer));
 
     if (tenths == 0)
         label->hideEditor (true);
+}
+
+void ValueLabelFade::makeEditable (bool isEditable)
+{
+    label->setEditable (isEditable);
+
+    // The keys are for the label's editor, which takes the focus as it opens, and for nothing else after a click.
+    label->setWantsKeyboardFocus (false);
 }
 
 } // namespace q570

@@ -32,6 +32,7 @@ private:
     void fadeIn();
     bool isInUse() const;
     void setOpacity (int newTenths);
+    void makeEditable (bool);
 
     juce::Slider& slider;
     juce::Component::SafePointer<juce::Label> label;

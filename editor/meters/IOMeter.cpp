@@ -78,6 +78,13 @@ void IOMeter::storeInputTap()
 
 void IOMeter::update()
 {
+    // The processor keeps the loudest average until it is read, and while no meter showed it that may be from long
+    // ago: the first average after a prepare, pulled up by a history of 0 dB, outlasts any silence. Until the next
+    // block comes, a read gives that same value again, which the meter takes for its floor.
+    if (std::exchange (areReadingsStale, false))
+        for (auto* indicator : { &input, &output })
+            indicator->staleDb = indicator->source();
+
     const auto inputLevelDb = update (input);
     update (output);
     setAndRepaint (*this, glowOpacity, readGlow (inputLevelDb));
@@ -86,16 +93,21 @@ void IOMeter::update()
 float IOMeter::update (Indicator& indicator)
 {
     const DesignGrid grid (*this, layout::meter::section);
-    const auto sourceDb = indicator.source();
+    auto sourceDb = indicator.source();
+
+    if (sourceDb == indicator.staleDb)
+        sourceDb = meterFloor;
+    else
+        indicator.staleDb.reset();
 
     // The floor stands for every level at or below it, which the needle shows at the end of its scale.
-    const auto levelDb =
-        sourceDb <= meterFloor ? meterFloor : std::clamp (sourceDb + calibrationDb, meterFloor, ceilingDb);
+    const auto calibratedDb = sourceDb <= meterFloor ? meterFloor : std::max (sourceDb + calibrationDb, meterFloor);
+    const auto levelDb = std::min (calibratedDb, ceilingDb);
 
     if (indicator.needle.swingTowards (levelDb))
         repaint (grid.pixelsUnder (layout::meter::needleArea));
 
-    if (indicator.readout.update (levelDb))
+    if (indicator.readout.update (levelDb, calibratedDb > ceilingDb))
         repaint (grid.pixelsUnder (indicator.readoutArea));
 
     return levelDb;

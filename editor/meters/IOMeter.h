@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/meters/LevelMeters.h"
 #include "editor/ShowingTimer.h"
 #include "editor/controls/MToggleButton.h"
 #include "editor/meters/MeterLevelSource.h"
 #include "editor/meters/Needle.h"
 #include "editor/meters/PeakReadout.h"
+
+#include <optional>
 
 namespace q570
 {
@@ -27,6 +30,11 @@ public:
     /** Makes the input-tap toggles of the two meters follow each other. */
     void pairWith (IOMeter&);
 
+    const PeakReadout& getReadout (MeterDirection direction) const noexcept
+    {
+        return direction == MeterDirection::input ? input.readout : output.readout;
+    }
+
     void paint (juce::Graphics&) override;
     void resized() override;
 
@@ -42,6 +50,7 @@ private:
         PeakReadout readout;
         const DesignArea& readoutArea;
         Needle needle { needleImage.getArtwork().frameCount };
+        std::optional<float> staleDb = std::nullopt;
     };
 
     void update();
@@ -54,6 +63,9 @@ private:
     ScaledImage overloadMidImage, overloadHighImage;
     float glowOpacity = 0.0f;
     SafePointer<juce::Button> otherMeterButton;
+
+    bool areReadingsStale = true;
+    ShowingWatcher staleness { *this, [this] (bool isShowing) { areReadingsStale = areReadingsStale || ! isShowing; } };
 };
 
 } // namespace q570

@@ -20,7 +20,7 @@ PeakReadout::PeakReadout (int holdTimeMs, int tickIntervalMs)
     peakHold.reset (rampSteps);
 }
 
-bool PeakReadout::update (float levelDb)
+bool PeakReadout::update (float levelDb, bool isOver)
 {
     const auto oldText = getText();
     const auto oldColour = getColour();
@@ -29,11 +29,14 @@ bool PeakReadout::update (float levelDb)
 
     if (levelDb >= peakHold.getCurrentValue())
     {
+        // A reading at the held peak, but no higher, leaves its mark as it was.
+        isOverHeld = isOver || (isOverHeld && levelDb == peakHold.getCurrentValue());
         peakHold.setCurrentAndTargetValue (levelDb);
         holdLeftMs = holdMs;
     }
     else if (holdLeftMs == 0)
     {
+        isOverHeld = false;
         peakHold.setTargetValue (levelDb);
         peakHold.skip (stepsPerTick);
     }
@@ -43,7 +46,8 @@ bool PeakReadout::update (float levelDb)
 
 juce::String PeakReadout::getText() const
 {
-    return { peakHold.getCurrentValue(), 2 };
+    const juce::String number { peakHold.getCurrentValue(), 2 };
+    return isOverHeld ? ">" + number : number;
 }
 
 juce::Colour PeakReadout::getColour() const

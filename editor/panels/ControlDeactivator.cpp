@@ -82,7 +82,7 @@ void ControlDeactivator::setActive (juce::Slider& knob, bool active)
         return;
 
     router.setControlActive (knob.getName(), active);
-    marker.noteParameterChange();
+    marker.noteParameterChange (knob.getName());
     knob.setAlpha (active ? 1.0f : inactiveAlpha);
     knob.setEnabled (active);
 }

@@ -159,8 +159,10 @@ TEST (PluginEditor, FoldsItsSectionsInTheDarkAndRemembersThem)
     clock.advance (1);
     EXPECT_FALSE (open.editor->isTimerRunning (PluginEditor::repaintTimer));
 
+    // New instances take the sections from the Default preset, but a width only from Set Default Size.
+    EXPECT_EQ (open.processor.getPresets().readSetting (keys::windowWidth), juce::var (PresetStore::missingSetting));
     const OpenEditor nextInstance (Entries {});
-    EXPECT_EQ (nextInstance.editor->getLocalBounds(), juce::Rectangle (1176, 1180));
+    EXPECT_EQ (nextInstance.editor->getLocalBounds(), juce::Rectangle (784, 787));
 }
 
 TEST (PluginEditor, StoresItsWidthInTheStateAloneFromTheSizeButton)
@@ -179,7 +181,110 @@ TEST (PluginEditor, StoresItsWidthInTheStateAloneFromTheSizeButton)
     open.open();
     open.letTimePass();
     EXPECT_EQ (open.editor->getWidth(), 980);
-    EXPECT_TRUE (open.processor.getModifiedMarker().isModified());
+    EXPECT_FALSE (open.processor.getModifiedMarker().isModified());
+}
+
+TEST (PluginEditor, MarksThePresetChangedForNothingThatOnlyTheWindowKeeps)
+{
+    const struct
+    {
+        const char* name;
+        void (*act) (OpenEditor&);
+    } actions[] {
+        { "opening the lower bar",
+          [] (OpenEditor& open)
+          {
+              open.clickBarToggle();
+              open.finishTransition();
+          } },
+        { "folding the deck",
+          [] (OpenEditor& open)
+          {
+              open.clickDeckToggle();
+              open.finishTransition();
+          } },
+        { "the size button",
+          [] (OpenEditor& open) {
+              open.window->click (*open.editor, { open.editor->getWidth() - 20, open.editor->getHeight() - 8 });
+          } },
+        { "Set Default Size",
+          [] (OpenEditor& open)
+          {
+              open.openSettingsMenu();
+              chooseFromMenu ("Set Default Size");
+          } },
+    };
+
+    for (const auto& [name, act] : actions)
+    {
+        SCOPED_TRACE (name);
+        OpenEditor open (Entries {});
+        auto& marker = open.processor.getModifiedMarker();
+        marker.startWatching();
+        auto infoDump = open.listenTo (Param::infoDump);
+
+        act (open);
+        open.letTimePass();
+
+        // The host still hears that there is something new to save.
+        EXPECT_EQ (infoDump.take(), "(v)");
+        EXPECT_FALSE (marker.isModified());
+    }
+}
+
+TEST (PluginEditor, LeavesTheKeysToTheHostAfterAnyClick)
+{
+    OpenEditor open;
+    auto& window = *open.window;
+    auto& inputTap = open.find<IOMeter>().inputTapButton;
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> click;
+    } clicks[] {
+        { "the metal",
+          [&] {
+              open.click<MainGUI> ({ 20, 480, 10, 10 });
+          } },
+        { "a knob", [&] { window.click (open.slider (Param::input)); } },
+        { "the wood",
+          [&] {
+              window.click (*open.editor, { 100, open.editor->getHeight() - 5 });
+          } },
+        { "a lamp",
+          [&] {
+              open.click<MainGUI> (layout::mainPanel::lsButton, { 0.6f, 0.5f });
+          } },
+        { "Polarity", [&] { open.click<TopBar> (layout::topBar::polarityButton); } },
+        { "the input tap", [&] { window.click (inputTap); } },
+    };
+
+    for (const auto& [name, click] : clicks)
+    {
+        SCOPED_TRACE (name);
+        click();
+
+        const auto tapIsOn = inputTap.getToggleState();
+        std::vector<float> values;
+
+        for (auto* parameter : open.processor.getParameters())
+            values.push_back (parameter->getValue());
+
+        for (const auto key : { juce::KeyPress::returnKey, juce::KeyPress::spaceKey, juce::KeyPress::upKey })
+            window.pressKey (juce::KeyPress (key));
+
+        deliverMessages();
+
+        EXPECT_EQ (inputTap.getToggleState(), tapIsOn);
+
+        for (auto* parameter : open.processor.getParameters())
+            EXPECT_EQ (parameter->getValue(), values[static_cast<size_t> (parameter->getParameterIndex())])
+                << parameter->getName (99);
+    }
+
+    // The one click on the tap, which was on, is all that reached the Default preset.
+    EXPECT_EQ (static_cast<int> (open.processor.getPresets().readSetting (keys::inputMeterTap)), 1);
 }
 
 TEST (PluginEditor, KeepsItsLayoutAndTheStateInAgreement)

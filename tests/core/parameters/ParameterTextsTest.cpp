@@ -102,6 +102,10 @@ TEST (ParameterTexts, ReadAnyOtherTextAsANumber)
              { Param::dlyLowPass, 500, "k" },
              { Param::dlyHighPass, 120, "120" },
              { Param::input, -6, " -6 dB" },
+             { Param::input, 1.5f, "1,5" },
+             { Param::input, -0.25f, "-0,25 dB" },
+             { Param::dlyLowPass, 2500, "2,5 kHz" },
+             { Param::wow, 33.3f, "33,3" },
              { Param::input, 18, "1e99" },
              { Param::input, 0, "nan" },
          })

@@ -115,9 +115,8 @@ TEST (MSlider, DragsFinelyWithCtrlOrTheRightButton)
         gain.window.holdKeys (keys);
         gain.window.drag (gain.slider, { 50, 0 }, button);
 
-        // A plain drag of 50 pixels is 4 dB.
-        EXPECT_GT (gain.value(), 0.0f);
-        EXPECT_LT (gain.value(), 0.1f);
+        // A plain drag of 50 pixels is 4 dB, and a fine one a twentieth of that.
+        EXPECT_NEAR (gain.value(), 0.2f, 0.005f);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ProcessWideFlags.h"
 #include "editor/DesignGrid.h"
+#include "tests/editor/support/OpenEditor.h"
 #include "tests/editor/support/Pixels.h"
 #include "tests/editor/support/TestPanel.h"
 #include "tests/support/application/Track.h"
@@ -85,16 +86,68 @@ TEST (IOMeter, RepaintsOnlyWhatMovesAndNothingAtRest)
     EXPECT_TRUE (repaints.isEmpty());
 }
 
-TEST (IOMeter, ReadsNoHigherThanTwelveDecibels)
+TEST (IOMeter, ReadsNoHigherThanTwelveDecibelsAndMarksWhatGoesOver)
 {
     ShownMeter shown;
     shown.inputDb = 9.0f;
     shown.tick (100);
-    shown.panel.window.takeRepaints();
+    EXPECT_EQ (shown.meter.getReadout (MeterDirection::input).getText(), "12.00");
 
     shown.inputDb = 20.0f;
+    shown.tick (1);
+    EXPECT_EQ (shown.meter.getReadout (MeterDirection::input).getText(), ">12.00");
+    shown.panel.window.takeRepaints();
+
+    shown.inputDb = 30.0f;
     shown.tick (100);
     EXPECT_TRUE (shown.panel.window.takeRepaints().isEmpty());
+}
+
+TEST (IOMeter, ShowsInTheWindowThatAnInputIsOverUntilItsReadingSinks)
+{
+    OpenEditor open ({}, { { Param::input, 18.0f } });
+    const auto& readout = open.find<IOMeter>().getReadout (MeterDirection::input);
+    auto& meterTimer = open.find<IOMeter>().timer;
+
+    open.track.render (sine (1000.0, 1.0, 48000.0, 4800, 2));
+    meterTimer.timerCallback();
+    EXPECT_EQ (readout.getText(), ">12.00");
+
+    // Held for a second, and then sinking towards a level 20 dB lower.
+    for (int tick = 0; tick < 40; ++tick)
+    {
+        open.track.render (sine (1000.0, 0.1, 48000.0, 1440, 2));
+        meterTimer.timerCallback();
+        EXPECT_EQ (readout.getText().startsWithChar ('>'), tick < 33) << tick;
+    }
+}
+
+TEST (IOMeter, OpensAtRestAfterSilenceThatFollowedAPrepare)
+{
+    OpenEditor open;
+    open.close();
+    open.track.prepare (open.track.format);
+    open.track.render (constant (0.0, 4800, 2));
+    open.open();
+
+    const auto expectAtRest = [&]
+    {
+        for (auto* child : open.find<MainGUI>().getChildren())
+        {
+            if (auto* meter = dynamic_cast<IOMeter*> (child))
+            {
+                meter->timer.timerCallback();
+
+                for (const auto direction : { MeterDirection::input, MeterDirection::output })
+                    EXPECT_EQ (meter->getReadout (direction).getText(), "-60.00");
+            }
+        }
+    };
+
+    // Before the next block, as in a host that sends none while it is stopped, and after it.
+    expectAtRest();
+    open.track.render (constant (0.0, 512, 2));
+    expectAtRest();
 }
 
 TEST (IOMeter, AtItsFloorReadsTheEndOfTheScaleWhereItsNeedlesRest)

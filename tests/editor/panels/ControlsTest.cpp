@@ -1,4 +1,6 @@
 #include "tests/editor/support/OpenEditor.h"
+#include "tests/editor/support/TimerClock.h"
+#include "tests/support/application/MessageLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,132 @@ TEST (Controls, ThatTurnAreDraggedOverTheirOwnDistances)
 
         EXPECT_NEAR (open.get (param), result, 0.01f) << keyOf (param);
         EXPECT_EQ (log.take(), "(v)") << keyOf (param);
+    }
+}
+
+TEST (Controls, DragFinelyByATwentiethOfEachPixelWhateverTheNumberOfEvents)
+{
+    OpenEditor open (mainPanelAndBar);
+    auto& window = *open.window;
+
+    // Each knob stops on its own steps, of 0.01 dB and of 0.1 %.
+    for (const auto& [param, start, plainChange, step] : { std::tuple { Param::lowShelfGain, 0.0f, 8.0f, 0.01f },
+                                                           std::tuple { Param::wow, 10.0f, 100.0f * 100 / 140, 0.1f } })
+    {
+        const struct
+        {
+            const char* name;
+            std::function<void (MSlider&)> drag;
+            float change;
+        } drags[] {
+            { "plainly",
+              [&] (MSlider& knob) {
+                  window.drag (knob, { 0, -100 }, TestWindow::left, 100);
+              },
+              plainChange },
+            { "with Ctrl in one event",
+              [&] (MSlider& knob)
+              {
+                  window.holdKeys (TestWindow::ctrl);
+                  window.drag (knob, { 0, -100 }, TestWindow::left, 1);
+              },
+              plainChange / 20 },
+            { "with Ctrl in a hundred",
+              [&] (MSlider& knob)
+              {
+                  window.holdKeys (TestWindow::ctrl);
+                  window.drag (knob, { 0, -100 }, TestWindow::left, 100);
+              },
+              plainChange / 20 },
+            { "with the right button in one event",
+              [&] (MSlider& knob) {
+                  window.drag (knob, { 0, -100 }, TestWindow::right, 1);
+              },
+              plainChange / 20 },
+            { "with the right button in a hundred",
+              [&] (MSlider& knob) {
+                  window.drag (knob, { 0, -100 }, TestWindow::right, 100);
+              },
+              plainChange / 20 },
+            { "with Ctrl from halfway",
+              [&] (MSlider& knob)
+              {
+                  window.moveTo (knob);
+                  window.press();
+                  window.moveBy ({ 0, -50 });
+                  window.holdKeys (TestWindow::ctrl);
+                  window.moveBy ({ 0, -50 });
+                  window.release();
+              },
+              plainChange / 2 + plainChange / 40 },
+        };
+
+        for (const auto& [name, drag, change] : drags)
+        {
+            SCOPED_TRACE (juce::String (keyOf (param)) + " " + name);
+            open.track.set (param, start);
+
+            drag (open.slider (param));
+            window.holdKeys();
+
+            EXPECT_NEAR (open.get (param), start + change, step / 2 + 0.0001f);
+        }
+    }
+}
+
+TEST (Controls, ValueLabelsTakeAClickAsSoonAsThePointerArrives)
+{
+    OpenEditor open (mainPanelAndBar);
+
+    for (const auto param : { Param::input, Param::dlyFeedback })
+    {
+        SCOPED_TRACE (keyOf (param));
+        auto& knob = open.slider (param);
+        auto& label = dynamic_cast<juce::Label&> (*knob.getChildComponent (0));
+        TimerClock fade (knob.laf.labelFade);
+
+        // The label has faded in and out once. No timer runs between the pointer's return and the click.
+        open.window->moveTo (knob);
+        fade.advance (200);
+        open.window->moveAway();
+        fade.advance (3000);
+        ASSERT_EQ (label.getAlpha(), 0.0f);
+
+        open.window->click (label);
+        ASSERT_TRUE (label.isBeingEdited());
+
+        for (const auto character : { '1', '2' })
+            open.window->pressKey (juce::KeyPress (character, {}, character));
+
+        open.window->pressKey (juce::KeyPress (juce::KeyPress::returnKey));
+        deliverMessages();
+        EXPECT_EQ (open.get (param), 12.0f);
+    }
+}
+
+TEST (Controls, ValueLabelsReadEitherDecimalSeparatorAndIgnoreASlip)
+{
+    OpenEditor open (mainPanelAndBar, { { Param::hiss, 30.0f } });
+
+    for (const auto& [param, typed, result] : std::vector<std::tuple<Param, const char*, float>> {
+             { Param::input, "1,5", 1.5f },
+             { Param::input, "abc", 1.5f },
+             { Param::input, "", 1.5f },
+             { Param::input, " - ", 1.5f },
+             { Param::input, "-,25 dB", -0.25f },
+             { Param::input, "-2.75", -2.75f },
+             { Param::wow, "33,3", 33.3f },
+             { Param::dlyLowPass, "2,5 kHz", 2500.0f },
+             { Param::dlyLowPass, "k", 2500.0f },
+             { Param::hiss, "x", 30.0f },
+             { Param::hiss, "off", 0.0f },
+         })
+    {
+        auto& knob = open.slider (param);
+        TestWindow::type (knob, typed);
+
+        EXPECT_NEAR (open.get (param), result, 0.001f) << keyOf (param) << ": " << typed;
+        EXPECT_EQ (dynamic_cast<juce::Label&> (*knob.getChildComponent (0)).getText(), knob.getTextFromValue (result));
     }
 }
 

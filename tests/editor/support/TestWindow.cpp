@@ -177,12 +177,14 @@ void TestWindow::doubleClick (const juce::Component& target)
     release();
 }
 
-void TestWindow::drag (const juce::Component& target, juce::Point<int> distance, int button)
+void TestWindow::drag (const juce::Component& target, juce::Point<int> distance, int button, int steps)
 {
     moveTo (target);
     press (button);
-    moveBy (distance / 2);
-    moveBy (distance - distance / 2);
+
+    for (int step = 1; step <= steps; ++step)
+        moveBy (distance * step / steps - distance * (step - 1) / steps);
+
     release();
 }
 
@@ -190,6 +192,11 @@ void TestWindow::turnWheel (const juce::Component& target, float amount)
 {
     moveTo (target);
     getPeer()->handleMouseWheel (mouse, pointer.toFloat(), ++eventTimeMs, { 0.0f, amount, false, false, false });
+}
+
+void TestWindow::pressKey (const juce::KeyPress& key)
+{
+    getPeer()->handleKeyPress (key);
 }
 
 void TestWindow::type (juce::Slider& slider, const juce::String& text)

@@ -34,8 +34,12 @@ public:
     void click (const juce::Component&, int button = left);
     void click (const juce::Component&, juce::Point<int> place, int button = left);
     void doubleClick (const juce::Component&);
-    void drag (const juce::Component&, juce::Point<int> distance, int button = left);
+    /** Presses on the component's centre and moves by `distance` in `steps` events. */
+    void drag (const juce::Component&, juce::Point<int> distance, int button = left, int steps = 2);
     void turnWheel (const juce::Component&, float amount);
+
+    /** A key as the window's peer takes it from the system: the component with the focus gets it first. */
+    void pressKey (const juce::KeyPress&);
 
     /** Opens the slider's value label, and enters `text` in it. */
     static void type (juce::Slider&, const juce::String& text);
