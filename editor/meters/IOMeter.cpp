@@ -80,7 +80,8 @@ void IOMeter::update()
 {
     const auto inputLevelDb = update (input);
     update (output);
-    setAndRepaint (*this, glowOpacity, readGlow (inputLevelDb));
+    // Drawn with one of 256 opacities, the glow looks the same until it reaches another.
+    setAndRepaint (*this, glowAlpha, juce::Colours::black.withAlpha (readGlow (inputLevelDb)).getAlpha());
 }
 
 float IOMeter::update (Indicator& indicator)
@@ -92,8 +93,15 @@ float IOMeter::update (Indicator& indicator)
     const auto levelDb =
         sourceDb <= meterFloor ? meterFloor : std::clamp (sourceDb + calibrationDb, meterFloor, ceilingDb);
 
+    const auto needleArea = grid.areaOf (layout::meter::needleArea);
+    const auto shownBefore = indicator.needleImage.getVisibleArea (needleArea, indicator.needle.getFrame());
+
+    // Only where the needle was and where it goes: most of a frame is clear.
     if (indicator.needle.swingTowards (levelDb))
-        repaint (grid.pixelsUnder (layout::meter::needleArea));
+        repaint (shownBefore.getUnion (indicator.needleImage.getVisibleArea (needleArea, indicator.needle.getFrame()))
+                     .getSmallestIntegerContainer()
+                     .expanded (1)
+                     .getIntersection (grid.pixelsUnder (layout::meter::needleArea)));
 
     if (indicator.readout.update (levelDb))
         repaint (grid.pixelsUnder (indicator.readoutArea));
@@ -131,7 +139,7 @@ void IOMeter::paint (juce::Graphics& g)
     }
 
     for (auto* glow : { &overloadMidImage, &overloadHighImage })
-        glow->draw (g, getLocalBounds().toFloat(), 0, glowOpacity);
+        glow->draw (g, getLocalBounds().toFloat(), 0, glowAlpha / 255.0f);
 }
 
 void IOMeter::resized()
