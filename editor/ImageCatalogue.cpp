@@ -1,20 +1,28 @@
 #include "editor/ImageCatalogue.h"
 
 #include <BinaryData.h>
+#include <juce_events/juce_events.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <map>
+#include <set>
 #include <string_view>
+#include <utility>
 
 namespace q570
 {
 namespace
 {
-/** Unlike juce::ImageCache, this keeps its images while no window is open, so that the next one opens at once. */
+/** Unlike juce::ImageCache, this keeps an image until its users let it go, and never by a timer of its own. */
 struct DecodedImages final : juce::DeletedAtShutdown
 {
     ~DecodedImages() override { clearSingletonInstance(); }
 
     std::map<std::string_view, juce::Image> byResource;
+    std::set<std::string_view> everDecoded;
 
     JUCE_DECLARE_SINGLETON_SINGLETHREADED_MINIMAL (DecodedImages)
 };
@@ -62,19 +70,50 @@ juce::Image decode (const Artwork& art)
     if (! art.exists())
         return {};
 
-    const auto [entry, isNew] = DecodedImages::getInstance()->byResource.try_emplace (art.resource);
+    auto& images = *DecodedImages::getInstance();
+    const auto [entry, isNew] = images.byResource.try_emplace (art.resource);
     auto size = 0;
 
     if (const auto* data = isNew ? BinaryData::getNamedResource (art.resource, size) : nullptr)
         if (const auto image = juce::ImageFileFormat::loadFrom (data, static_cast<size_t> (size)); image.isValid())
             entry->second = juce::SoftwareImageType().convert (image).convertedToFormat (juce::Image::ARGB);
 
+    images.everDecoded.insert (art.resource);
     return entry->second;
 }
 
 bool isDecoded (const Artwork& art)
 {
+    return art.exists() && DecodedImages::getInstance()->everDecoded.contains (art.resource);
+}
+
+bool isHeld (const Artwork& art)
+{
     return art.exists() && DecodedImages::getInstance()->byResource.contains (art.resource);
+}
+
+void releaseUnusedImages()
+{
+    if (std::erase_if (DecodedImages::getInstance()->byResource,
+                       [] (const auto& entry) { return entry.second.getReferenceCount() <= 1; })
+        > 0)
+        returnFreedMemorySoon();
+}
+
+void returnFreedMemorySoon()
+{
+#if defined(__GLIBC__)
+    // glibc keeps the pages of a freed strip, which lie between the frames that are still in use, until told.
+    static bool isPending = false;
+
+    if (! std::exchange (isPending, true))
+        juce::MessageManager::callAsync (
+            []
+            {
+                isPending = false;
+                malloc_trim (0);
+            });
+#endif
 }
 
 juce::Image cutFrame (const juce::Image& strip, int frameCount, int index)

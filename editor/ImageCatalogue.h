@@ -16,12 +16,24 @@ struct Artwork
     bool exists() const noexcept { return resource != nullptr; }
 };
 
-/** The whole picture as ARGB, or a null image. Each is decoded once in a process, which for a reel takes a good
-    part of a second: ask for it when it is about to be seen, and never while painting. Message thread only.
+/** The whole picture as ARGB, or a null image. It is decoded once for as long as anyone holds it, which for a reel
+    takes a good part of a second: ask for it when it is about to be seen. Message thread only.
 */
 juce::Image decode (const Artwork&);
 
+/** Whether the picture has been decoded at any time in this process. */
 bool isDecoded (const Artwork&);
+
+/** Whether the picture is in memory at full size now. */
+bool isHeld (const Artwork&);
+
+/** Lets go of every decoded picture that nobody else holds. A filmstrip at full size is the most that the window
+    holds, and once its frames have been scaled to the window it is not needed until the window takes another size.
+*/
+void releaseUnusedImages();
+
+/** Gives the memory of pictures let go back to the system, once the present message has been handled. */
+void returnFreedMemorySoon();
 
 /** One frame, sharing the strip's pixels; null if the strip has no such frame. */
 juce::Image cutFrame (const juce::Image& strip, int frameCount, int index);

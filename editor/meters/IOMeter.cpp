@@ -87,7 +87,8 @@ void IOMeter::update()
 
     const auto inputLevelDb = update (input);
     update (output);
-    setAndRepaint (*this, glowOpacity, readGlow (inputLevelDb));
+    // Drawn with one of 256 opacities, the glow looks the same until it reaches another.
+    setAndRepaint (*this, glowAlpha, juce::Colours::black.withAlpha (readGlow (inputLevelDb)).getAlpha());
 }
 
 float IOMeter::update (Indicator& indicator)
@@ -104,8 +105,15 @@ float IOMeter::update (Indicator& indicator)
     const auto calibratedDb = sourceDb <= meterFloor ? meterFloor : std::max (sourceDb + calibrationDb, meterFloor);
     const auto levelDb = std::min (calibratedDb, ceilingDb);
 
+    const auto needleArea = grid.areaOf (layout::meter::needleArea);
+    const auto shownBefore = indicator.needleImage.getVisibleArea (needleArea, indicator.needle.getFrame());
+
+    // Only where the needle was and where it goes: most of a frame is clear.
     if (indicator.needle.swingTowards (levelDb))
-        repaint (grid.pixelsUnder (layout::meter::needleArea));
+        repaint (shownBefore.getUnion (indicator.needleImage.getVisibleArea (needleArea, indicator.needle.getFrame()))
+                     .getSmallestIntegerContainer()
+                     .expanded (1)
+                     .getIntersection (grid.pixelsUnder (layout::meter::needleArea)));
 
     if (indicator.readout.update (levelDb, calibratedDb > ceilingDb))
         repaint (grid.pixelsUnder (indicator.readoutArea));
@@ -143,7 +151,7 @@ void IOMeter::paint (juce::Graphics& g)
     }
 
     for (auto* glow : { &overloadMidImage, &overloadHighImage })
-        glow->draw (g, getLocalBounds().toFloat(), 0, glowOpacity);
+        glow->draw (g, getLocalBounds().toFloat(), 0, glowAlpha / 255.0f);
 }
 
 void IOMeter::resized()

@@ -61,7 +61,7 @@ private:
     PluginProcessor& processor;
     Indicator input, output;
     ScaledImage overloadMidImage, overloadHighImage;
-    float glowOpacity = 0.0f;
+    juce::uint8 glowAlpha = 0;
     SafePointer<juce::Button> otherMeterButton;
 
     bool areReadingsStale = true;

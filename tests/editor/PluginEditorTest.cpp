@@ -1,3 +1,4 @@
+#include "editor/ScaledImage.h"
 #include "editor/window/WindowSize.h"
 #include "tests/editor/support/Looks.h"
 #include "tests/editor/support/TimerClock.h"
@@ -398,6 +399,36 @@ TEST (PluginEditor, SpendsNothingOnWhatItDoesNotShow)
     EXPECT_FALSE (open.find<BarGUI>().isTimerRunning());
     EXPECT_FALSE (open.find<MainGUI>().getBandEditor().rcDisplay.timer.isTimerRunning());
     EXPECT_FALSE (open.find<MainGUI>().getBandEditor().grMeter.timer.isTimerRunning());
+}
+
+TEST (PluginEditor, KeepsItsFilmstripsOnlyAtTheSizeThatItDrawsThem)
+{
+    const std::array strips { artwork::leftReel900,
+                              artwork::rightReel900,
+                              artwork::head,
+                              artwork::blackNeedle,
+                              artwork::redNeedle,
+                              imagesOf (SliderImages::inputKnob, false).frames,
+                              imagesOf (SliderImages::modulationKnob, false).frames };
+
+    auto open = std::make_unique<OpenEditor> (bothSections);
+    open->letTimePass();
+    snapshot (*open->editor);
+
+    for (const auto& strip : strips)
+        EXPECT_FALSE (isHeld (strip)) << strip.resource;
+
+    // At twice the size the frames are the strip's own, and when the window closes nothing is left.
+    open->editor->setSize (1568, 2 * open->editor->getHeight());
+    snapshot (*open->editor);
+    ScaledImage::endResizing();
+    snapshot (*open->editor);
+    EXPECT_TRUE (isHeld (artwork::leftReel900));
+
+    open.reset();
+
+    for (const auto& strip : strips)
+        EXPECT_FALSE (isHeld (strip)) << strip.resource;
 }
 
 TEST (PluginEditor, FollowsAnotherInstanceIntoColourBlindModeAndOutlivesIt)

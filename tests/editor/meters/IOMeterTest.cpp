@@ -68,22 +68,52 @@ TEST (IOMeter, DrawsTheBlackInputNeedleOverTheRedOutputNeedle)
 TEST (IOMeter, RepaintsOnlyWhatMovesAndNothingAtRest)
 {
     ShownMeter shown;
+    shown.tick (100);
+    snapshot (shown.meter);
     shown.panel.window.takeRepaints();
     shown.tick (100);
     EXPECT_TRUE (shown.panel.window.takeRepaints().isEmpty());
 
-    shown.outputDb = -10.0f;
-    shown.tick (1);
+    const auto needleArea = shown.pixelsOf (layout::meter::needleArea);
+    const auto readoutArea = shown.pixelsOf (layout::meter::outputReadout);
+    shown.outputDb = -20.0f;
+    shown.tick (100);
 
-    auto repaints = shown.panel.window.takeRepaints();
+    for (const auto outputDb : { -10.0f, -12.0f, -30.0f })
+    {
+        SCOPED_TRACE (outputDb);
+        const auto before = snapshot (shown.meter);
+        shown.outputDb = outputDb;
+        shown.tick (1);
+        const auto after = snapshot (shown.meter);
+        auto repaints = shown.panel.window.takeRepaints();
 
-    for (const auto& area : { layout::meter::needleArea, layout::meter::outputReadout })
-        EXPECT_TRUE (repaints.containsRectangle (shown.pixelsOf (area)));
+        auto changedButNotRepainted = 0;
 
-    for (const auto& area : { layout::meter::needleArea, layout::meter::outputReadout })
-        repaints.subtract (shown.pixelsOf (area));
+        for (int y = 0; y < after.getHeight(); ++y)
+            for (int x = 0; x < after.getWidth(); ++x)
+                if (before.getPixelAt (x, y) != after.getPixelAt (x, y) && ! repaints.containsPoint ({ x, y }))
+                    ++changedButNotRepainted;
 
-    EXPECT_TRUE (repaints.isEmpty());
+        EXPECT_EQ (changedButNotRepainted, 0);
+
+        // The needle's frames are mostly clear, and what is clear in both the old and the new is left alone.
+        auto ofTheNeedle = repaints;
+        ofTheNeedle.subtract (readoutArea);
+        ofTheNeedle.subtract (needleArea);
+        EXPECT_TRUE (ofTheNeedle.isEmpty());
+
+        ofTheNeedle = repaints;
+        ofTheNeedle.subtract (readoutArea);
+        ofTheNeedle.consolidate();
+        auto repaintedPixels = 0;
+
+        for (const auto& area : ofTheNeedle)
+            repaintedPixels += area.getWidth() * area.getHeight();
+
+        EXPECT_GT (repaintedPixels, 0);
+        EXPECT_LT (repaintedPixels, needleArea.getWidth() * needleArea.getHeight() * 3 / 4);
+    }
 }
 
 TEST (IOMeter, ReadsNoHigherThanTwelveDecibelsAndMarksWhatGoesOver)
