@@ -13,9 +13,9 @@ import tempfile
 import numpy as np
 
 script = pathlib.Path(__file__).resolve().parents[2] / "scripts/lib/difference-db.py"
-specification = importlib.util.spec_from_file_location("difference_db", script)
-difference = importlib.util.module_from_spec(specification)
-specification.loader.exec_module(difference)
+module_spec = importlib.util.spec_from_file_location("difference_db", script)
+difference = importlib.util.module_from_spec(module_spec)
+module_spec.loader.exec_module(difference)
 
 rate = 48000
 
