@@ -260,6 +260,7 @@ TEST (PresetManagerGui, AsksBeforeAnAddedExtensionOverwritesAPreset)
     {
         presets.panel().saveAsDialog.accept (getPresetFolder().getChildFile ("Warm"));
         EXPECT_EQ (wowOf (presetFile ("Warm")), 30);
+        ASSERT_TRUE (getDialogTitle().has_value());
         EXPECT_EQ (juce::Component::getCurrentlyModalComponent()->getScreenBounds().getCentre(),
                    presets.editor->getScreenBounds().getCentre());
 
