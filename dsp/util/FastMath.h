@@ -52,6 +52,60 @@ constexpr float fastLog2 (float x) noexcept
     return static_cast<float> (exponent) + m * series;
 }
 
+/** The binary logarithm of a positive, normal double, within 3e-14 of the library's.
+
+    It splits x into 2^exponent * m, with m between the roots of 1/2 and 2, and takes log2 m as 2 atanh (s) / ln 2 for
+    s = (m - 1) / (m + 1), whose odd series converges fast, as |s| stays below 0.172.
+*/
+constexpr double preciseLog2 (double x) noexcept
+{
+    constexpr int mantissaBits = 52;
+    constexpr auto rootOfHalf = std::bit_cast<std::int64_t> (0.70710678118654752);
+
+    const auto bits = std::bit_cast<std::int64_t> (x);
+    const auto exponent = (bits - rootOfHalf) >> mantissaBits;
+    const auto m = std::bit_cast<double> (bits - exponent * (std::int64_t { 1 } << mantissaBits));
+
+    const auto s = (m - 1.0) / (m + 1.0), s2 = s * s, s4 = s2 * s2;
+    constexpr auto twoOverLn2 = 2.0 / std::numbers::ln2;
+
+    // 1 + s^2 / 3 + ... + s^14 / 15, in pairs, so that fewer steps wait on each other.
+    const auto series = (1.0 + s2 * (1.0 / 3.0))
+                        + s4
+                              * ((1.0 / 5.0 + s2 * (1.0 / 7.0))
+                                 + s4 * ((1.0 / 9.0 + s2 * (1.0 / 11.0)) + s4 * (1.0 / 13.0 + s2 * (1.0 / 15.0))));
+
+    return static_cast<double> (exponent) + twoOverLn2 * s * series;
+}
+
+/** 2 to the power of x, for x from -1000 to 1000, within 1e-14 of the library's, relatively. */
+constexpr double preciseExp2 (double x) noexcept
+{
+    constexpr int mantissaBits = 52, exponentBias = 1023;
+
+    // Adding and taking away 1.5 * 2^52 rounds to a whole number, and leaves the fraction between -1/2 and 1/2.
+    constexpr auto rounder = 0x1.8p52;
+    const auto whole = (x + rounder) - rounder;
+    const auto r = (x - whole) * std::numbers::ln2, r2 = r * r, r4 = r2 * r2;
+
+    // e^r to its eleventh power, within 2e-15 for |r| up to ln 2 / 2.
+    const auto series =
+        (1.0 + r) + r2 * ((1.0 / 2.0 + r * (1.0 / 6.0)) + r2 * (1.0 / 24.0 + r * (1.0 / 120.0)))
+        + r4 * r2 * (1.0 / 720.0 + r * (1.0 / 5040.0))
+        + r4 * r4 * ((1.0 / 40320.0 + r * (1.0 / 362880.0)) + r2 * (1.0 / 3628800.0 + r * (1.0 / 39916800.0)));
+
+    const auto scale = std::bit_cast<double> ((static_cast<std::int64_t> (whole) + exponentBias) << mantissaBits);
+    return series * scale;
+}
+
+/** x to the power of y by way of `preciseLog2` and `preciseExp2`: within 3e-14 of the library's, relatively, for x from
+    2^-30 to 2^30 and y from -1 to 1, which holds every gain that a compressor or a limiter works out.
+*/
+constexpr double precisePow (double x, double y) noexcept
+{
+    return preciseExp2 (y * preciseLog2 (x));
+}
+
 /** The sum of log2 (value + offset) over `values`, within 5e-6 however many they are, for values that with the offset
     lie between 2^-60 and 2^60. It multiplies them in eight lanes, and each lane keeps its product as a whole exponent
     and a significand from 1 to 2, split off every sixteen rows so that no product leaves a double's range. A single

@@ -47,6 +47,29 @@ TEST (FastMath, TheLogarithmKeepsItsErrorBound)
            [] (double x) { EXPECT_NEAR (fastLog2 (static_cast<float> (std::exp2 (x))), x, 5.0e-6) << x; });
 }
 
+TEST (FastMath, ThePreciseLogarithmAndPowerOfTwoKeepTheirErrorBoundsOverTheirWholeRanges)
+{
+    sweep (-1000.0, 1000.0,
+           [] (double x)
+           {
+               EXPECT_NEAR (preciseLog2 (std::exp2 (x)), x, 3.0e-14) << x;
+               EXPECT_NEAR (preciseExp2 (x) / std::exp2 (x), 1.0, 1.0e-14) << x;
+           });
+}
+
+TEST (FastMath, ThePrecisePowerKeepsItsErrorBoundForTheGainsOfCompressorsAndLimiters)
+{
+    // A level far above full scale or far below a threshold, with the slope of any ratio from 1 up, or of an expander.
+    std::mt19937 random (11);
+    std::uniform_real_distribution<double> octaves (-30.0, 30.0), slopes (-1.0, 1.0);
+
+    for (int draw = 0; draw < 1000000 && ! testing::Test::HasFailure(); ++draw)
+    {
+        const auto x = std::exp2 (octaves (random)), y = slopes (random);
+        EXPECT_NEAR (precisePow (x, y) / std::pow (x, y), 1.0, 3.0e-14) << x << " to the " << y;
+    }
+}
+
 TEST (FastMath, ASumOfLogarithmsKeepsItsErrorBoundAtAnyLengthAndAtTheEndsOfItsRange)
 {
     std::mt19937 random (7);
