@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <type_traits>
 
 namespace q570
@@ -13,6 +14,26 @@ namespace q570
 namespace
 {
 constexpr double lowestThresholdDb = -200.0;
+
+/** Gains within this many dB of 1 are worked out by the library's functions. */
+constexpr float nearUnityDb = 1.0e-3f;
+
+constexpr auto dbPerOctave = 20.0 * std::numbers::ln2 / std::numbers::ln10;
+
+/** `gainToDb` by way of the quicker logarithm. */
+double decibelsOf (double level) noexcept
+{
+    return level > 1.0e-5 ? std::max (dbPerOctave * preciseLog2 (level), -100.0) : -100.0;
+}
+
+/** `dbToGain` in single precision by way of the quicker power, except near 1. */
+float gainOfDb (float decibels) noexcept
+{
+    if (decibels > -nearUnityDb || decibels <= -100.0f)
+        return dbToGain (decibels);
+
+    return static_cast<float> (preciseExp2 (decibels / dbPerOctave));
+}
 
 // The times vary only above this level, and the less the nearer the gain comes to this reduction.
 constexpr double variationGateDb = -60.0;
@@ -63,7 +84,10 @@ size_t stepEdgeIndex (size_t index, double level) noexcept
 }
 } // namespace
 
-CompressorStage::CompressorStage (RandomSource source) noexcept : random (source) {}
+CompressorStage::CompressorStage (RandomSource source) noexcept : random (source)
+{
+    updateParameters();
+}
 
 void CompressorStage::prepare (const juce::dsp::ProcessSpec& spec) noexcept
 {
@@ -125,6 +149,7 @@ void CompressorStage::updateParameters() noexcept
     thresholdLinear = juce::Decibels::decibelsToGain (threshold, lowestThresholdDb);
     thresholdInverse = 1.0 / thresholdLinear;
     ratioInverse = 1.0 / ratio;
+    rangeLimitGain = static_cast<float> (dbToGain (-range));
     idleBelow = mode == Mode::compressor ? std::min (dbToGain (threshold - knee / 2.0), thresholdLinear) : 0.0;
     ballistics.setAttack (attack);
     ballistics.setRelease (release);
@@ -153,15 +178,67 @@ double CompressorStage::processSample (int channel, double key, double input) no
     setChannel (detectorState, channel, state);
 
     const auto level = toLevel (state, levelType);
-    const auto levelDb = gainToDb (level);
-    const auto gain = mode == Mode::expander ? expanderGain (level, levelDb) : compressorGain (level, levelDb);
-    const auto gainDb = gainToDb (static_cast<float> (gain));
+    const auto levelDb = decibelsOf (level);
+    const auto gainDb = gainDbAt (level, levelDb);
 
-    varyTimes (std::round (levelDb), levelDb > variationGateDb, gainDb);
+    varyTimes (std::round (levelDb), levelDb > variationGateDb, [=] { return gainDb; });
+    return applyGainDb (gainDb) * input;
+}
 
+void CompressorStage::process (int channel,
+                               std::span<const double> key,
+                               std::span<double> samples,
+                               std::span<float> gains) noexcept
+{
+    std::ranges::fill (gains, 1.0f);
+
+    for (auto i = followWhileIdle (channel, key); i < key.size(); i += followWhileIdle (channel, key.subspan (i)))
+    {
+        const auto length = std::min (chunkSize, key.size() - i);
+        processChunk (channel, key.subspan (i, length), samples.subspan (i, length), gains.subspan (i, length));
+        i += length;
+    }
+}
+
+void CompressorStage::processChunk (int channel,
+                                    std::span<const double> key,
+                                    std::span<double> samples,
+                                    std::span<float> gains) noexcept
+{
+    // The detector first, whose recursion waits on itself, with the turns of the level that change its times. The
+    // gains then need not wait on each other, and so overlap.
+    Chunk<double> levels, levelsDb;
+    auto state = channelOf (detectorState, channel);
+
+    for (size_t i = 0; i < key.size(); ++i)
+    {
+        state = ballistics.follow (state, rectify (key[i], levelType));
+        levels[i] = toLevel (state, levelType);
+        levelsDb[i] = decibelsOf (levels[i]);
+        varyTimes (std::round (levelsDb[i]), levelsDb[i] > variationGateDb,
+                   [&] { return gainDbAt (levels[i], levelsDb[i]); });
+    }
+
+    setChannel (detectorState, channel, state);
+
+    for (size_t i = 0; i < key.size(); ++i)
+    {
+        gains[i] = applyGainDb (gainDbAt (levels[i], levelsDb[i]));
+        samples[i] *= gains[i];
+    }
+}
+
+float CompressorStage::gainDbAt (double level, double levelDb) const noexcept
+{
+    return mode == Mode::expander ? gainToDb (static_cast<float> (expanderGain (level, levelDb)))
+                                  : compressorGainDb (level, levelDb);
+}
+
+float CompressorStage::applyGainDb (float gainDb) noexcept
+{
     rangeLimited = gainDb < -range;
-    lastGain = rangeLimited ? static_cast<float> (dbToGain (-range)) : dbToGain (gainDb);
-    return lastGain * input;
+    lastGain = rangeLimited ? rangeLimitGain : gainOfDb (gainDb);
+    return lastGain;
 }
 
 // `varyTimes` for a level that the edges round, at a gain of 1, where the turn, if any, draws nothing. The gate edges
@@ -253,20 +330,13 @@ size_t CompressorStage::followWhileIdle (int channel, std::span<const double> ke
         if (count == key.size() || level >= below)
             break;
 
-        varyTimes (roundedDbOf (level), isAboveVariationGate (level), 0.0f);
+        varyTimes (roundedDbOf (level), isAboveVariationGate (level), [] { return 0.0f; });
         state = next;
         ++count;
     }
 
     setChannel (detectorState, channel, state);
     return count;
-}
-
-void CompressorStage::processBlock (juce::AudioBuffer<double>& block) noexcept
-{
-    auto stage = takeHardKnee();
-    processFrames (block, block, stage);
-    giveBack (stage);
 }
 
 bool CompressorStage::isInKnee (double levelDb) const noexcept
@@ -285,15 +355,28 @@ float CompressorStage::kneeInterpolate (float slope) const noexcept
     return slope * (static_cast<float> (threshold) - bottom) / (end - bottom);
 }
 
-double CompressorStage::compressorGain (double level, double levelDb) const noexcept
+float CompressorStage::compressorGainDb (double level, double levelDb) const noexcept
 {
     const auto slope = static_cast<float> (ratioInverse - 1.0);
+    const auto inKnee = isInKnee (levelDb);
 
-    if (! isInKnee (levelDb))
-        return hardKneeGain (level, slope);
+    // The knee's power of the level runs from the knee's bottom, the hard knee's from the threshold.
+    const auto fromDb = inKnee ? static_cast<float> (threshold - knee / 2.0) : threshold;
+    const auto from = inKnee ? static_cast<double> (dbToGain (static_cast<float> (fromDb))) : thresholdLinear;
+    const double power = inKnee ? kneeInterpolate (slope) : slope;
 
-    const auto bottom = dbToGain (static_cast<float> (threshold - knee / 2.0));
-    return level < bottom ? 1.0 : std::pow (level / bottom, kneeInterpolate (slope));
+    if (! (level > from))
+        return 0.0f;
+
+    const auto gainDb = static_cast<float> (power * (levelDb - fromDb));
+
+    // Whether a gain comes to exactly 1 decides whether the saturation draws its jitter, so the library works out one
+    // this close to it.
+    if (gainDb > -nearUnityDb)
+        return gainToDb (
+            static_cast<float> (inKnee ? std::pow (level / from, power) : std::pow (level * thresholdInverse, power)));
+
+    return gainDb;
 }
 
 double CompressorStage::expanderGain (double level, double levelDb) const noexcept
@@ -328,7 +411,8 @@ bool CompressorStage::isAboveVariationGate (double level) const noexcept
 }
 
 // Each turn of the level, in whole decibels, draws the time that is not needed until the next turn.
-void CompressorStage::varyTimes (double roundedDb, bool isAboveGate, float gainDb) noexcept
+template <typename GainDb>
+void CompressorStage::varyTimes (double roundedDb, bool isAboveGate, GainDb&& gainDbNow) noexcept
 {
     if (roundedDb == previousLevelDb)
         return;
@@ -341,13 +425,13 @@ void CompressorStage::varyTimes (double roundedDb, bool isAboveGate, float gainD
         return;
 
     levelIsRising = ! levelIsRising;
-    const auto amount = std::clamp ((gainDb + variationSpanDb) / variationSpanDb, 0.0f, 1.0f);
+    const auto amount = [&] { return std::clamp ((gainDbNow() + variationSpanDb) / variationSpanDb, 0.0f, 1.0f); };
 
     if (levelIsRising && programDependentRelease && ! autoRelease)
-        ballistics.setRelease ((1.0 - random.randomTolerance (0.01 + 9.99 * amount)) * release);
+        ballistics.setRelease ((1.0 - random.randomTolerance (0.01 + 9.99 * amount())) * release);
 
     if (! levelIsRising && programDependentAttack && ! autoAttack)
-        ballistics.setAttack ((1.0 - random.randomTolerance (0.01 + 0.99 * amount)) * attack);
+        ballistics.setAttack ((1.0 - random.randomTolerance (0.01 + 0.99 * amount())) * attack);
 }
 
 } // namespace q570

@@ -44,6 +44,33 @@ void sineFold (std::span<float> driven) noexcept
         [] (float x) { return square (x) + x - offset; });
 }
 
+/** The change that each driven sample brings to its signal: the curve's output for its driven share. Of the fold's
+    output `removeOffset` takes the DC away first. */
+template <typename RemoveOffset>
+void shapeDriven (W_318::Curve curve,
+                  std::span<const float> driven,
+                  std::span<float> changes,
+                  RemoveOffset&& removeOffset) noexcept
+{
+    std::ranges::copy (driven, changes.begin());
+    const auto folds = curve == W_318::Curve::sineFold;
+
+    if (folds)
+    {
+        sineFold (changes);
+        removeOffset (changes);
+    }
+    else
+    {
+        softClip (changes);
+    }
+
+    const auto trim = folds ? sineFoldTrim : softClipTrim;
+
+    for (size_t i = 0; i < driven.size(); ++i)
+        changes[i] = trim * changes[i] - driven[i];
+}
+
 } // namespace
 
 W_318::W_318 (const stk::DSPContext& contextToUse) noexcept : context (contextToUse)
@@ -110,24 +137,58 @@ void W_318::processChunk (std::span<double> samples, int channel) noexcept
     const auto driveBefore = static_cast<float> (levelRamp.getCurrentValue());
     const auto driveStep = (static_cast<float> (levelRamp.skip (length)) - driveBefore) / static_cast<float> (length);
 
-    Chunk<float> driven, scratch;
-    const std::span shaped { scratch.data(), samples.size() };
+    Chunk<float> driven, changes;
 
     for (int step = 1; step <= length; ++step)
     {
         const auto i = static_cast<size_t> (step - 1);
-        shaped[i] = driven[i] = (driveBefore + driveStep * static_cast<float> (step)) * static_cast<float> (samples[i]);
+        driven[i] = (driveBefore + driveStep * static_cast<float> (step)) * static_cast<float> (samples[i]);
     }
 
-    const auto folds = curve == Curve::sineFold;
-    folds ? sineFold (shaped) : softClip (shaped);
+    shape ({ driven.data(), samples.size() }, changes.data(), channel);
 
-    if (folds && channel < maxChannels)
-        dcFilters[static_cast<size_t> (channel)].subtractFrom (shaped);
-
-    // Taking the driven share away leaves the dry share.
     for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] += (folds ? sineFoldTrim : softClipTrim) * shaped[i] - driven[i];
+        samples[i] += changes[i];
+}
+
+void W_318::processAtLevels (std::span<double> samples, std::span<const float> levels, int channel) noexcept
+{
+    runExactKernel (
+        [&]
+        {
+            forEachChunk (samples.size(),
+                          [&] (size_t start, size_t length)
+                          {
+                              // The samples that a level reaches, gathered, so that the DC filter steps only on them.
+                              Chunk<float> driven, changes;
+                              Chunk<size_t> reached;
+                              size_t count = 0;
+
+                              for (auto i = start; i < start + length; ++i)
+                              {
+                                  if (levels[i] > bypassLevel)
+                                  {
+                                      driven[count] = std::min (levels[i], 1.0f) * static_cast<float> (samples[i]);
+                                      reached[count++] = i;
+                                  }
+                              }
+
+                              shape ({ driven.data(), count }, changes.data(), channel);
+
+                              for (size_t k = 0; k < count; ++k)
+                                  samples[reached[k]] += changes[k];
+                          });
+        });
+}
+
+void W_318::shape (std::span<const float> driven, float* changes, int channel) noexcept
+{
+    shapeDriven (curve, driven, { changes, driven.size() },
+                 [&] (std::span<float> folded)
+                 {
+                     if (channel < maxChannels)
+                         dcFilters[static_cast<size_t> (channel)].subtractFrom (folded);
+                 });
 }
 
 bool W_318::canRunSideBySide (const Lanes& lanes) noexcept
@@ -154,8 +215,7 @@ void W_318::processSideBySide (std::span<double> frames, std::span<const Lanes> 
         {
             constexpr auto lanes = std::tuple_size_v<decltype (Lanes::saturators)>;
             using Frame = double __attribute__ ((vector_size (lanes * sizeof (double))));
-            std::array<float, lanes * chunkSize> driven, scratch;
-            const std::span shaped { scratch.data(), frames.size() };
+            std::array<float, lanes * chunkSize> driven, changes;
 
             for (const auto& [saturators, channels] : series)
             {
@@ -171,17 +231,14 @@ void W_318::processSideBySide (std::span<double> frames, std::span<const Lanes> 
 
                 for (size_t frame = 0; frame < frames.size(); frame += lanes)
                     for (size_t lane = 0; lane < lanes; ++lane)
-                        shaped[frame + lane] = driven[frame + lane] =
-                            drive[lane] * static_cast<float> (frames[frame + lane]);
+                        driven[frame + lane] = drive[lane] * static_cast<float> (frames[frame + lane]);
 
-                const auto folds = saturators.front()->curve == Curve::sineFold;
-                folds ? sineFold (shaped) : softClip (shaped);
-
-                if (folds)
-                    OnePoleLP::subtractFromEach<Frame> (laneFilters, shaped);
+                shapeDriven (
+                    saturators.front()->curve, { driven.data(), frames.size() }, { changes.data(), frames.size() },
+                    [&] (std::span<float> folded) { OnePoleLP::subtractFromEach<Frame> (laneFilters, folded); });
 
                 for (size_t i = 0; i < frames.size(); ++i)
-                    frames[i] += (folds ? sineFoldTrim : softClipTrim) * shaped[i] - driven[i];
+                    frames[i] += changes[i];
             }
         });
 #else

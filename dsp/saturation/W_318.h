@@ -55,6 +55,11 @@ public:
     /** One channel after the other. */
     void process (juce::AudioBuffer<double>&) noexcept;
 
+    /** Runs each sample as `setLevel` with its own level, then `processSample`, would, though the saturator keeps its
+        level: a level of 0.0001 or less passes its sample untouched, and its DC filter does not step.
+    */
+    void processAtLevels (std::span<double> samples, std::span<const float> levels, int channel) noexcept;
+
     /** Four saturators side by side: lane k of samples that interleave four signals goes through `saturators[k]`, on
         `channels[k]`. One saturator may serve several lanes, each on its own channel.
     */
@@ -80,6 +85,8 @@ private:
     /** These run inside a kernel. */
     void processChunks (std::span<double>, int channel) noexcept;
     void processChunk (std::span<double>, int channel) noexcept;
+    /** The curve's changes to samples that are already driven, at most a `Chunk` of them. */
+    void shape (std::span<const float> driven, float* changes, int channel) noexcept;
 
     const stk::DSPContext& context;
     float level = 0.5f;
