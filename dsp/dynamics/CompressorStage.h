@@ -106,9 +106,20 @@ public:
             if (loudest <= thresholdLinear) [[likely]]
                 return;
 
+            hasActed = true;
             Chunk<double> leftGains, rightGains;
             gainsFor ({ leftLevels.data(), left.size() }, leftGains.data());
             gainsFor ({ rightLevels.data(), left.size() }, rightGains.data());
+
+            // Past the range of `precisePow`, which no level short of 180 dB over its threshold reaches.
+            if (loudest * thresholdInverse > largestOver) [[unlikely]]
+            {
+                for (size_t i = 0; i < left.size(); ++i)
+                {
+                    leftGains[i] = libraryGainAt (leftLevels[i]);
+                    rightGains[i] = libraryGainAt (rightLevels[i]);
+                }
+            }
 
             // A frame below the threshold is multiplied by gains of exactly 1.
             for (size_t i = 0; i < left.size(); ++i)
@@ -119,28 +130,19 @@ public:
             }
         }
 
-        /** The gain for each level, without a branch for a processor to guess. */
-        void gainsFor (std::span<const double> levels, double* gains) noexcept
+        /** The gain for each level, in a loop that vectorises: the power of 1 is exactly 1. */
+        void gainsFor (std::span<const double> levels, double* gains) const noexcept
         {
-            auto acted = false, overRange = false;
-
             for (size_t i = 0; i < levels.size(); ++i)
             {
-                const auto isOver = levels[i] > thresholdLinear;
-                const auto over = levels[i] * thresholdInverse;
-                acted |= isOver;
-                overRange |= over > largestOver;
-                // The power of 1 is exactly 1.
-                gains[i] = precisePow (isOver ? std::clamp (over, 1.0, largestOver) : 1.0, slope);
+                const auto over = std::clamp (levels[i] * thresholdInverse, 1.0, largestOver);
+                gains[i] = precisePow (levels[i] > thresholdLinear ? over : 1.0, slope);
             }
+        }
 
-            hasActed |= acted;
-
-            // Past the range of `precisePow`, which no level short of 180 dB over its threshold reaches.
-            if (overRange) [[unlikely]]
-                for (size_t i = 0; i < levels.size(); ++i)
-                    if (levels[i] > thresholdLinear && levels[i] * thresholdInverse > largestOver)
-                        gains[i] = std::pow (levels[i] * thresholdInverse, slope);
+        double libraryGainAt (double level) const noexcept
+        {
+            return level > thresholdLinear ? std::pow (level * thresholdInverse, slope) : 1.0;
         }
 
         static constexpr double largestOver = 0x1p30;

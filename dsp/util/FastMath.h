@@ -52,19 +52,29 @@ constexpr float fastLog2 (float x) noexcept
     return static_cast<float> (exponent) + m * series;
 }
 
+/** Adding and taking away 1.5 * 2^52 rounds a double of less than 2^51 to a whole number, and in between, the whole
+    number stands in the low bits. The wide forms convert between whole numbers and doubles this way, as their
+    instructions do it only for 32 bits.
+*/
+inline constexpr auto wholeNumberRounder = 0x1.8p52;
+
 /** The binary logarithm of a positive, normal double, within 3e-14 of the library's.
 
     It splits x into 2^exponent * m, with m between the roots of 1/2 and 2, and takes log2 m as 2 atanh (s) / ln 2 for
-    s = (m - 1) / (m + 1), whose odd series converges fast, as |s| stays below 0.172.
+    s = (m - 1) / (m + 1), whose odd series converges fast, as |s| stays below 0.172. No step has a branch, and all of
+    them vectorise.
 */
 constexpr double preciseLog2 (double x) noexcept
 {
     constexpr int mantissaBits = 52;
-    constexpr auto rootOfHalf = std::bit_cast<std::int64_t> (0.70710678118654752);
+    constexpr std::uint64_t exponentOffset = 1024, rootOfHalf = std::bit_cast<std::uint64_t> (0.70710678118654752);
 
-    const auto bits = std::bit_cast<std::int64_t> (x);
-    const auto exponent = (bits - rootOfHalf) >> mantissaBits;
-    const auto m = std::bit_cast<double> (bits - exponent * (std::int64_t { 1 } << mantissaBits));
+    // The offset keeps the difference from the root's bits positive, so that a plain shift takes the exponent off.
+    const auto bits = std::bit_cast<std::uint64_t> (x);
+    const auto offsetExponent = (bits - rootOfHalf + (exponentOffset << mantissaBits)) >> mantissaBits;
+    const auto m = std::bit_cast<double> (bits - ((offsetExponent - exponentOffset) << mantissaBits));
+    const auto exponent = std::bit_cast<double> (std::bit_cast<std::uint64_t> (wholeNumberRounder) + offsetExponent)
+                          - (wholeNumberRounder + static_cast<double> (exponentOffset));
 
     const auto s = (m - 1.0) / (m + 1.0), s2 = s * s, s4 = s2 * s2;
     constexpr auto twoOverLn2 = 2.0 / std::numbers::ln2;
@@ -75,17 +85,18 @@ constexpr double preciseLog2 (double x) noexcept
                               * ((1.0 / 5.0 + s2 * (1.0 / 7.0))
                                  + s4 * ((1.0 / 9.0 + s2 * (1.0 / 11.0)) + s4 * (1.0 / 13.0 + s2 * (1.0 / 15.0))));
 
-    return static_cast<double> (exponent) + twoOverLn2 * s * series;
+    return exponent + twoOverLn2 * s * series;
 }
 
-/** 2 to the power of x, for x from -1000 to 1000, within 1e-14 of the library's, relatively. */
+/** 2 to the power of x, for x from -1000 to 1000, within 1e-14 of the library's, relatively. It vectorises. */
 constexpr double preciseExp2 (double x) noexcept
 {
-    constexpr int mantissaBits = 52, exponentBias = 1023;
+    constexpr int mantissaBits = 52;
+    constexpr std::uint64_t exponentBias = 1023;
 
-    // Adding and taking away 1.5 * 2^52 rounds to a whole number, and leaves the fraction between -1/2 and 1/2.
-    constexpr auto rounder = 0x1.8p52;
-    const auto whole = (x + rounder) - rounder;
+    // The fraction left lies between -1/2 and 1/2.
+    const auto shifted = x + wholeNumberRounder;
+    const auto whole = shifted - wholeNumberRounder;
     const auto r = (x - whole) * std::numbers::ln2, r2 = r * r, r4 = r2 * r2;
 
     // e^r to its eleventh power, within 2e-15 for |r| up to ln 2 / 2.
@@ -94,7 +105,8 @@ constexpr double preciseExp2 (double x) noexcept
         + r4 * r2 * (1.0 / 720.0 + r * (1.0 / 5040.0))
         + r4 * r4 * ((1.0 / 40320.0 + r * (1.0 / 362880.0)) + r2 * (1.0 / 3628800.0 + r * (1.0 / 39916800.0)));
 
-    const auto scale = std::bit_cast<double> ((static_cast<std::int64_t> (whole) + exponentBias) << mantissaBits);
+    // The whole number, biased, is in the low bits of the shifted x, and the shift leaves only it.
+    const auto scale = std::bit_cast<double> ((std::bit_cast<std::uint64_t> (shifted) + exponentBias) << mantissaBits);
     return series * scale;
 }
 
