@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <type_traits>
 
 namespace q570
@@ -39,48 +40,64 @@ float gainOfDb (float decibels) noexcept
 constexpr double variationGateDb = -60.0;
 constexpr float variationSpanDb = 20.0f;
 
-/** The whole decibels whose edges are kept, which are all that a level below -100 dB or a sample up to 1000 gives. */
-constexpr int lowestRoundedDb = -100, highestRoundedDb = 100;
-constexpr auto highestEdgeIndex = static_cast<size_t> (highestRoundedDb - lowestRoundedDb);
-
-/** The linear levels half a decibel either side of each whole decibel, which a level crosses far more often than it
-    is worth working out. */
-const auto roundingEdges = []
+/** The linear levels at which a level's rounding to whole decibels changes, for each whole decibel from -100 to 100 dB,
+    which holds every level below -100 dB and every sample up to 1000. A level crosses them far more often than a
+    logarithm is worth working out.
+*/
+class WholeDecibels
 {
-    std::array<double, highestRoundedDb - lowestRoundedDb + 2> edges {};
+public:
+    static constexpr int lowest = -100, highest = 100;
 
-    for (size_t i = 0; i < edges.size(); ++i)
-        edges[i] = dbToGain (lowestRoundedDb - 0.5 + static_cast<double> (i));
+    WholeDecibels() noexcept
+    {
+        for (int dB = lowest; dB <= highest + 1; ++dB)
+            lowerEdges[indexOf (dB)] = dbToGain (dB - 0.5);
+    }
 
-    return edges;
-}();
+    static bool holds (double roundedDb) noexcept { return roundedDb >= lowest && roundedDb <= highest; }
 
-/** The linear levels that round to the whole decibel at `index` of the edges: from its edge up to the next. */
-juce::Range<double> edgesAt (size_t index) noexcept
-{
-    return { roundingEdges[index], roundingEdges[index + 1] };
-}
+    /** The levels that round to a whole decibel that it holds: from half a decibel below it up to half above. */
+    juce::Range<double> levelsOf (int roundedDb) const noexcept
+    {
+        return { lowerEdges[indexOf (roundedDb)], lowerEdges[indexOf (roundedDb + 1)] };
+    }
+
+    /** The whole decibel that a level rounds to, if it holds it, found by stepping from `nearDb`. A level moves a
+        decibel or two at a time, and most often one up or down, which takes no branch to guess which.
+    */
+    std::optional<int> roundedNear (int nearDb, double level) const noexcept
+    {
+        auto dB = nearDb + static_cast<int> (level >= levelsOf (nearDb).getEnd())
+                  - static_cast<int> (level < levelsOf (nearDb).getStart());
+
+        if (! holds (dB) || ! levelsOf (dB).contains (level))
+        {
+            for (dB = nearDb; level >= levelsOf (dB).getEnd() && dB < highest;)
+                ++dB;
+
+            while (level < levelsOf (dB).getStart() && dB > lowest)
+                --dB;
+        }
+
+        return levelsOf (dB).contains (level) ? std::optional { dB } : std::nullopt;
+    }
+
+private:
+    static size_t indexOf (int dB) noexcept { return static_cast<size_t> (dB - lowest); }
+
+    std::array<double, highest - lowest + 2> lowerEdges;
+};
+
+const WholeDecibels wholeDecibels;
 
 /** The linear levels that round to a whole number of decibels. */
 juce::Range<double> levelsRoundingTo (double roundedDb) noexcept
 {
-    if (roundedDb < lowestRoundedDb || roundedDb > highestRoundedDb)
+    if (! WholeDecibels::holds (roundedDb))
         return { dbToGain (roundedDb - 0.5), dbToGain (roundedDb + 0.5) };
 
-    return edgesAt (static_cast<size_t> (roundedDb - lowestRoundedDb));
-}
-
-/** A level moves a decibel or two at a time, so stepping from the index of the last one finds its own without a
-    logarithm. The steps stop at either end of the edges, and the level may lie beyond them. */
-size_t stepEdgeIndex (size_t index, double level) noexcept
-{
-    while (level >= roundingEdges[index + 1] && index < highestEdgeIndex)
-        ++index;
-
-    while (level < roundingEdges[index] && index > 0)
-        --index;
-
-    return index;
+    return wholeDecibels.levelsOf (static_cast<int> (roundedDb));
 }
 } // namespace
 
@@ -185,19 +202,26 @@ double CompressorStage::processSample (int channel, double key, double input) no
     return applyGainDb (gainDb) * input;
 }
 
-void CompressorStage::process (int channel,
+bool CompressorStage::process (int channel,
                                std::span<const double> key,
                                std::span<double> samples,
                                std::span<float> gains) noexcept
 {
+    auto i = followWhileIdle (channel, key);
+
+    if (i == key.size())
+        return false;
+
     std::ranges::fill (gains, 1.0f);
 
-    for (auto i = followWhileIdle (channel, key); i < key.size(); i += followWhileIdle (channel, key.subspan (i)))
+    for (; i < key.size(); i += followWhileIdle (channel, key.subspan (i)))
     {
         const auto length = std::min (chunkSize, key.size() - i);
         processChunk (channel, key.subspan (i, length), samples.subspan (i, length), gains.subspan (i, length));
         i += length;
     }
+
+    return true;
 }
 
 void CompressorStage::processChunk (int channel,
@@ -241,43 +265,39 @@ float CompressorStage::applyGainDb (float gainDb) noexcept
     return lastGain;
 }
 
-// `varyTimes` for a level that the edges round, at a gain of 1, where the turn, if any, draws nothing. The gate edges
-// are those of a whole decibel, so only a level that rounds to the gate itself needs a logarithm to pass it. It is
-// the idle loop's own, as a call would cost the loop the registers that it keeps.
-[[gnu::always_inline]] inline bool CompressorStage::stepsRoundedLevel (double level) noexcept
+// `varyTimes` for a level that has left its whole decibel while the gain stays at 1, which only a turn that draws a
+// time needs `varyTimes` itself for. The gate's edges are those of a whole decibel, so only a level that rounds to the
+// gate itself needs a logarithm to tell which side it lies. It is the idle loop's own, as a call would cost the loop
+// the registers that it keeps.
+[[gnu::always_inline]] inline CompressorStage::Idling CompressorStage::idleIntoDecibelOf (double level) noexcept
 {
-    if (previousLevelDb < lowestRoundedDb || previousLevelDb > highestRoundedDb)
-        return false;
+    if (! WholeDecibels::holds (previousLevelDb))
+        return Idling::stops;
 
-    // Most often one decibel up or down, and that without a branch to guess which. The conversions go by `int`, which
-    // holds every whole decibel of the edges and converts in one step.
-    const auto from = static_cast<size_t> (static_cast<int> (previousLevelDb) - lowestRoundedDb);
-    auto index = from + static_cast<size_t> (level >= roundingEdges[from + 1])
-                 - static_cast<size_t> (level < roundingEdges[from]);
+    // The conversions go by `int`, which holds every whole decibel of the table and converts in one step.
+    const auto from = static_cast<int> (previousLevelDb);
+    const auto roundedDb = wholeDecibels.roundedNear (from, level);
 
-    if (index > highestEdgeIndex || ! edgesAt (index).contains (level))
-        index = stepEdgeIndex (from, level);
+    if (! roundedDb || *roundedDb == from)
+        return Idling::stops;
 
-    if (index == from || ! edgesAt (index).contains (level))
-        return false;
+    constexpr auto gateDb = static_cast<int> (variationGateDb);
+    const auto hasTurned = levelIsRising == (*roundedDb < from);
 
-    constexpr auto gateIndex = static_cast<size_t> (variationGateDb - lowestRoundedDb);
-    const auto hasTurned = levelIsRising == (index < from);
+    if (hasTurned && *roundedDb == gateDb)
+        return Idling::stops;
 
-    if (hasTurned && index == gateIndex)
-        return false;
-
-    const auto turns = hasTurned && index > gateIndex;
+    const auto turns = hasTurned && *roundedDb > gateDb;
     const auto draws =
         levelIsRising ? programDependentAttack && ! autoAttack : programDependentRelease && ! autoRelease;
 
     if (turns && draws)
-        return false;
+        return Idling::stops;
 
-    previousLevelDb = static_cast<double> (static_cast<int> (index) + lowestRoundedDb);
-    previousLevels = edgesAt (index);
+    previousLevelDb = *roundedDb;
+    previousLevels = wholeDecibels.levelsOf (*roundedDb);
     levelIsRising = levelIsRising != turns;
-    return true;
+    return Idling::goesOn;
 }
 
 size_t CompressorStage::followWhileIdle (int channel, std::span<const double> key) noexcept
@@ -311,7 +331,7 @@ size_t CompressorStage::followWhileIdle (int channel, std::span<const double> ke
                 // One question for the usual sample, which stays within its whole decibel and below the work.
                 if (! (levels.getStart() <= level && level < ceiling)) [[unlikely]]
                 {
-                    if (level >= below || ! stepsRoundedLevel (level))
+                    if (level >= below || idleIntoDecibelOf (level) == Idling::stops)
                         return;
 
                     levels = previousLevels;
@@ -392,12 +412,11 @@ double CompressorStage::expanderGain (double level, double levelDb) const noexce
 
 double CompressorStage::roundedDbOf (double level) const noexcept
 {
-    if (previousLevelDb < lowestRoundedDb || previousLevelDb > highestRoundedDb)
-        return std::round (gainToDb (level));
+    const auto roundedDb = WholeDecibels::holds (previousLevelDb)
+                               ? wholeDecibels.roundedNear (static_cast<int> (previousLevelDb), level)
+                               : std::nullopt;
 
-    const auto index = stepEdgeIndex (static_cast<size_t> (previousLevelDb - lowestRoundedDb), level);
-    return edgesAt (index).contains (level) ? static_cast<double> (index) + lowestRoundedDb
-                                            : std::round (gainToDb (level));
+    return roundedDb ? *roundedDb : std::round (gainToDb (level));
 }
 
 bool CompressorStage::isAboveVariationGate (double level) const noexcept

@@ -64,8 +64,10 @@ public:
     /** Returns `input` at the gain that the level of `key` calls for. */
     double processSample (int channel, double key, double input) noexcept;
 
-    /** `processSample` for each sample of a block, in place, which also gives each sample's linear gain. */
-    void process (int channel, std::span<const double> key, std::span<double> samples, std::span<float> gains) noexcept;
+    /** `processSample` for each sample of a block, in place, which also gives each sample's linear gain. Returns false,
+        with the gains untouched, where the whole block kept a gain of 1.
+    */
+    bool process (int channel, std::span<const double> key, std::span<double> samples, std::span<float> gains) noexcept;
 
     /** `processSample` for as long as the gain stays at 1, which leaves the input as it is. Returns how many
         samples of the key that was. */
@@ -91,20 +93,29 @@ public:
         template <LevelType type>
         void process (std::span<double> left, std::span<double> right) noexcept
         {
-            Chunk<double> leftLevels, rightLevels;
-            auto loudest = 0.0;
+            Chunk<Frame> states;
+            Frame loudestState = 0.0;
 
             for (size_t i = 0; i < left.size(); ++i)
             {
                 detectorState = ballistics.follow (detectorState, rectify (makeFrame (left[i], right[i]), type));
-                leftLevels[i] = toLevel (channelOf (detectorState, 0), type);
-                rightLevels[i] = toLevel (channelOf (detectorState, 1), type);
-                loudest = std::max ({ loudest, leftLevels[i], rightLevels[i] });
+                states[i] = detectorState;
+                loudestState = Frame::max (loudestState, detectorState);
             }
 
             // Every frame then passes as it came.
+            const auto loudest = toLevel (std::max (channelOf (loudestState, 0), channelOf (loudestState, 1)), type);
+
             if (loudest <= thresholdLinear) [[likely]]
                 return;
+
+            Chunk<double> leftLevels, rightLevels;
+
+            for (size_t i = 0; i < left.size(); ++i)
+            {
+                leftLevels[i] = toLevel (channelOf (states[i], 0), type);
+                rightLevels[i] = toLevel (channelOf (states[i], 1), type);
+            }
 
             hasActed = true;
             Chunk<double> leftGains, rightGains;
@@ -196,7 +207,14 @@ private:
     double expanderGain (double level, double levelDb) const noexcept;
 
     double roundedDbOf (double level) const noexcept;
-    bool stepsRoundedLevel (double level) noexcept;
+    /** Whether the idle loop goes on with the next sample, or stops for the work of this one. */
+    enum class Idling
+    {
+        goesOn,
+        stops
+    };
+
+    Idling idleIntoDecibelOf (double level) noexcept;
     bool isAboveVariationGate (double level) const noexcept;
     /** `gainDbNow` gives the gain in dB of the present sample, which only a time that is drawn needs. */
     template <typename GainDb>

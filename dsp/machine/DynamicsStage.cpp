@@ -109,10 +109,8 @@ void DynamicsStage::processDynamics (const juce::AudioBuffer<double>& key, juce:
         const auto keySamples = samplesOf (key, channel);
         const auto samples = samplesOf (main, channel);
         const auto gains = std::span { compressorGains }.first (samples.size());
-        compressor.process (channel, keySamples, samples, gains);
-
         // The saturation does not feed back into the compressor, which its key alone drives, so it can follow it.
-        if (saturates)
+        if (compressor.process (channel, keySamples, samples, gains) && saturates)
             saturator.process (samples, gains, channel);
     }
 }

@@ -46,6 +46,7 @@ void GainReductionSaturator::process (std::span<double> samples,
                   [&] (size_t start, size_t length)
                   {
                       Chunk<float> softLevels, foldLevels;
+                      auto reduces = false;
 
                       for (size_t i = 0; i < length; ++i)
                       {
@@ -55,11 +56,16 @@ void GainReductionSaturator::process (std::span<double> samples,
                           if (! (gain < 1.0f))
                               continue;
 
+                          reduces = true;
+
                           const auto reductionDb = reductionDbOf (gain);
                           const auto jitter = (std::min (random.nextFloat(), largestDraw) * 2.0f - 1.0f) * jitterDepth;
                           softLevels[i] = softLaw.levelFor (reductionDb, jitter);
                           foldLevels[i] = foldLaw.levelFor (reductionDb, jitter);
                       }
+
+                      if (! reduces)
+                          return;
 
                       const auto chunk = samples.subspan (start, length);
                       saturators.soft.processAtLevels (chunk, { softLevels.data(), length }, channel);

@@ -44,31 +44,21 @@ void sineFold (std::span<float> driven) noexcept
         [] (float x) { return square (x) + x - offset; });
 }
 
-/** The change that each driven sample brings to its signal: the curve's output for its driven share. Of the fold's
-    output `removeOffset` takes the DC away first. */
+/** Runs driven samples, of which `shaped` holds a copy, through the curve; `removeOffset` takes the fold's DC away.
+    Returns the trim at which the curve's output takes the place of the driven share of the signal.
+*/
 template <typename RemoveOffset>
-void shapeDriven (W_318::Curve curve,
-                  std::span<const float> driven,
-                  std::span<float> changes,
-                  RemoveOffset&& removeOffset) noexcept
+float shape (W_318::Curve curve, std::span<float> shaped, RemoveOffset&& removeOffset) noexcept
 {
-    std::ranges::copy (driven, changes.begin());
-    const auto folds = curve == W_318::Curve::sineFold;
-
-    if (folds)
+    if (curve == W_318::Curve::sineFold)
     {
-        sineFold (changes);
-        removeOffset (changes);
-    }
-    else
-    {
-        softClip (changes);
+        sineFold (shaped);
+        removeOffset (shaped);
+        return sineFoldTrim;
     }
 
-    const auto trim = folds ? sineFoldTrim : softClipTrim;
-
-    for (size_t i = 0; i < driven.size(); ++i)
-        changes[i] = trim * changes[i] - driven[i];
+    softClip (shaped);
+    return softClipTrim;
 }
 
 } // namespace
@@ -137,18 +127,19 @@ void W_318::processChunk (std::span<double> samples, int channel) noexcept
     const auto driveBefore = static_cast<float> (levelRamp.getCurrentValue());
     const auto driveStep = (static_cast<float> (levelRamp.skip (length)) - driveBefore) / static_cast<float> (length);
 
-    Chunk<float> driven, changes;
+    Chunk<float> driven, shaped;
 
     for (int step = 1; step <= length; ++step)
     {
         const auto i = static_cast<size_t> (step - 1);
-        driven[i] = (driveBefore + driveStep * static_cast<float> (step)) * static_cast<float> (samples[i]);
+        shaped[i] = driven[i] = (driveBefore + driveStep * static_cast<float> (step)) * static_cast<float> (samples[i]);
     }
 
-    shape ({ driven.data(), samples.size() }, changes.data(), channel);
+    const auto trim = shapeOnChannel ({ shaped.data(), samples.size() }, channel);
 
+    // Taking the driven share away leaves the dry share.
     for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] += changes[i];
+        samples[i] += trim * shaped[i] - driven[i];
 }
 
 void W_318::processAtLevels (std::span<double> samples, std::span<const float> levels, int channel) noexcept
@@ -160,7 +151,7 @@ void W_318::processAtLevels (std::span<double> samples, std::span<const float> l
                           [&] (size_t start, size_t length)
                           {
                               // The samples that a level reaches, gathered, so that the DC filter steps only on them.
-                              Chunk<float> driven, changes;
+                              Chunk<float> driven, shaped;
                               Chunk<size_t> reached;
                               size_t count = 0;
 
@@ -168,27 +159,28 @@ void W_318::processAtLevels (std::span<double> samples, std::span<const float> l
                               {
                                   if (levels[i] > bypassLevel)
                                   {
-                                      driven[count] = std::min (levels[i], 1.0f) * static_cast<float> (samples[i]);
+                                      shaped[count] = driven[count] =
+                                          std::min (levels[i], 1.0f) * static_cast<float> (samples[i]);
                                       reached[count++] = i;
                                   }
                               }
 
-                              shape ({ driven.data(), count }, changes.data(), channel);
+                              const auto trim = shapeOnChannel ({ shaped.data(), count }, channel);
 
                               for (size_t k = 0; k < count; ++k)
-                                  samples[reached[k]] += changes[k];
+                                  samples[reached[k]] += trim * shaped[k] - driven[k];
                           });
         });
 }
 
-void W_318::shape (std::span<const float> driven, float* changes, int channel) noexcept
+float W_318::shapeOnChannel (std::span<float> shaped, int channel) noexcept
 {
-    shapeDriven (curve, driven, { changes, driven.size() },
-                 [&] (std::span<float> folded)
-                 {
-                     if (channel < maxChannels)
-                         dcFilters[static_cast<size_t> (channel)].subtractFrom (folded);
-                 });
+    return shape (curve, shaped,
+                  [&] (std::span<float> folded)
+                  {
+                      if (channel < maxChannels)
+                          dcFilters[static_cast<size_t> (channel)].subtractFrom (folded);
+                  });
 }
 
 bool W_318::canRunSideBySide (const Lanes& lanes) noexcept
@@ -215,7 +207,8 @@ void W_318::processSideBySide (std::span<double> frames, std::span<const Lanes> 
         {
             constexpr auto lanes = std::tuple_size_v<decltype (Lanes::saturators)>;
             using Frame = double __attribute__ ((vector_size (lanes * sizeof (double))));
-            std::array<float, lanes * chunkSize> driven, changes;
+            std::array<float, lanes * chunkSize> driven, scratch;
+            const std::span shaped { scratch.data(), frames.size() };
 
             for (const auto& [saturators, channels] : series)
             {
@@ -231,14 +224,15 @@ void W_318::processSideBySide (std::span<double> frames, std::span<const Lanes> 
 
                 for (size_t frame = 0; frame < frames.size(); frame += lanes)
                     for (size_t lane = 0; lane < lanes; ++lane)
-                        driven[frame + lane] = drive[lane] * static_cast<float> (frames[frame + lane]);
+                        shaped[frame + lane] = driven[frame + lane] =
+                            drive[lane] * static_cast<float> (frames[frame + lane]);
 
-                shapeDriven (
-                    saturators.front()->curve, { driven.data(), frames.size() }, { changes.data(), frames.size() },
-                    [&] (std::span<float> folded) { OnePoleLP::subtractFromEach<Frame> (laneFilters, folded); });
+                const auto trim =
+                    shape (saturators.front()->curve, shaped,
+                           [&] (std::span<float> folded) { OnePoleLP::subtractFromEach<Frame> (laneFilters, folded); });
 
                 for (size_t i = 0; i < frames.size(); ++i)
-                    frames[i] += changes[i];
+                    frames[i] += trim * shaped[i] - driven[i];
             }
         });
 #else

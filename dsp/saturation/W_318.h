@@ -85,8 +85,8 @@ private:
     /** These run inside a kernel. */
     void processChunks (std::span<double>, int channel) noexcept;
     void processChunk (std::span<double>, int channel) noexcept;
-    /** The curve's changes to samples that are already driven, at most a `Chunk` of them. */
-    void shape (std::span<const float> driven, float* changes, int channel) noexcept;
+    /** Runs at most a `Chunk` of driven samples through the curve, and returns its trim. */
+    float shapeOnChannel (std::span<float> shaped, int channel) noexcept;
 
     const stk::DSPContext& context;
     float level = 0.5f;

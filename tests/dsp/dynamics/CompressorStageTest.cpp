@@ -264,7 +264,9 @@ TEST (CompressorStage, ABlockGetsTheGainsAndDrawsOfProcessingEachSample)
                     ASSERT_EQ (expected[i], 0.5 * eachSample.getLastGain());
                 }
 
-                inBlocks.process (channel, key, samples, gains);
+                // A block that idles throughout leaves the gains to the caller, at 1.
+                if (! inBlocks.process (channel, key, samples, gains))
+                    std::ranges::fill (gains, 1.0f);
 
                 for (size_t i = 0; i < key.size(); ++i)
                 {
