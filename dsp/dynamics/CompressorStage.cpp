@@ -1,5 +1,6 @@
 #include "dsp/dynamics/CompressorStage.h"
 
+#include "dsp/util/Kernel.h"
 #include "dsp/util/Levels.h"
 
 #include <algorithm>
@@ -27,13 +28,17 @@ double decibelsOf (double level) noexcept
     return level > 1.0e-5 ? std::max (dbPerOctave * preciseLog2 (level), -100.0) : -100.0;
 }
 
+/** Whether `gainOfDb` takes the library's function for a gain: one near 1, or 0. */
+bool needsLibraryGain (float decibels) noexcept
+{
+    return decibels > -nearUnityDb || decibels <= -100.0f;
+}
+
 /** `dbToGain` in single precision by way of the quicker power, except near 1. */
 float gainOfDb (float decibels) noexcept
 {
-    if (decibels > -nearUnityDb || decibels <= -100.0f)
-        return dbToGain (decibels);
-
-    return static_cast<float> (preciseExp2 (decibels / dbPerOctave));
+    return needsLibraryGain (decibels) ? dbToGain (decibels)
+                                       : static_cast<float> (preciseExp2 (decibels / dbPerOctave));
 }
 
 // The times vary only above this level, and the less the nearer the gain comes to this reduction.
@@ -245,11 +250,61 @@ void CompressorStage::processChunk (int channel,
 
     setChannel (detectorState, channel, state);
 
-    for (size_t i = 0; i < key.size(); ++i)
+    if (mode == Mode::expander)
     {
-        gains[i] = applyGainDb (gainDbAt (levels[i], levelsDb[i]));
-        samples[i] *= gains[i];
+        for (size_t i = 0; i < key.size(); ++i)
+            gains[i] = applyGainDb (gainDbAt (levels[i], levelsDb[i]));
     }
+    else
+    {
+        compressorGains ({ levels.data(), key.size() }, { levelsDb.data(), key.size() }, gains);
+    }
+
+    for (size_t i = 0; i < key.size(); ++i)
+        samples[i] *= gains[i];
+}
+
+// `applyGainDb (compressorGainDb (level, levelDb))` for each level, with the same bits. Loops that vectorise take the
+// hard knee and the quicker power, and the levels that need the knee or the library's functions are then done again.
+void CompressorStage::compressorGains (std::span<const double> levels,
+                                       std::span<const double> levelsDb,
+                                       std::span<float> gains) noexcept
+{
+    // Copies, which the loops can keep in registers.
+    const double slope = static_cast<float> (ratioInverse - 1.0);
+    const auto fromLevel = thresholdLinear, fromDb = threshold, limitDb = -range;
+    const auto limitGain = rangeLimitGain;
+    Chunk<float> gainsDb;
+
+    runExactKernel (
+        [&]
+        {
+            for (size_t i = 0; i < levels.size(); ++i)
+            {
+                const auto overDb = levels[i] > fromLevel ? levelsDb[i] - fromDb : 0.0;
+                gainsDb[i] = static_cast<float> (slope * overDb);
+            }
+        });
+
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (isInKnee (levelsDb[i]) || (levels[i] > thresholdLinear && gainsDb[i] > -nearUnityDb))
+            gainsDb[i] = compressorGainDb (levels[i], levelsDb[i]);
+
+    runExactKernel (
+        [&]
+        {
+            for (size_t i = 0; i < levels.size(); ++i)
+            {
+                const auto gain = static_cast<float> (preciseExp2 (gainsDb[i] / dbPerOctave));
+                gains[i] = gainsDb[i] < limitDb ? limitGain : gain;
+            }
+        });
+
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (! (gainsDb[i] < -range) && needsLibraryGain (gainsDb[i]))
+            gains[i] = dbToGain (gainsDb[i]);
+
+    applyGainDb (gainsDb[levels.size() - 1]);
 }
 
 float CompressorStage::gainDbAt (double level, double levelDb) const noexcept

@@ -197,6 +197,10 @@ private:
     void
     processChunk (int channel, std::span<const double> key, std::span<double> samples, std::span<float> gains) noexcept;
 
+    /** The linear gains of the compressor for at most a `Chunk` of levels, which keep the last as `applyGainDb` does. */
+    void
+    compressorGains (std::span<const double> levels, std::span<const double> levelsDb, std::span<float> gains) noexcept;
+
     /** The gain in dB, rounded to single precision, for a level in the mode. */
     float gainDbAt (double level, double levelDb) const noexcept;
     /** Limits a gain to the range, and keeps it as the last gain, which it returns in linear terms. */

@@ -1,6 +1,7 @@
 #include "dsp/machine/GainReductionSaturator.h"
 
 #include "dsp/util/FastMath.h"
+#include "dsp/util/Kernel.h"
 #include "dsp/util/Loops.h"
 
 #include <algorithm>
@@ -33,7 +34,8 @@ constexpr float largestDraw = 0.99999988f;
 float reductionDbOf (float gain) noexcept
 {
     constexpr auto dbPerOctave = 20.0 * std::numbers::ln2 / std::numbers::ln10;
-    return gain > 1.0e-5f ? static_cast<float> (-dbPerOctave * preciseLog2 (gain)) : 100.0f;
+    const auto reductionDb = static_cast<float> (-dbPerOctave * preciseLog2 (std::max (gain, 1.0e-5f)));
+    return gain > 1.0e-5f ? reductionDb : 100.0f;
 }
 
 } // namespace
@@ -45,23 +47,30 @@ void GainReductionSaturator::process (std::span<double> samples,
     forEachChunk (samples.size(),
                   [&] (size_t start, size_t length)
                   {
-                      Chunk<float> softLevels, foldLevels;
+                      const auto gains = compressorGains.subspan (start, length);
+                      Chunk<float> reductionsDb, softLevels, foldLevels;
+
+                      // The logarithms in a loop of their own, which vectorises, and the draws, which cannot, after.
+                      runExactKernel (
+                          [&]
+                          {
+                              for (size_t i = 0; i < length; ++i)
+                                  reductionsDb[i] = reductionDbOf (gains[i] < 1.0f ? gains[i] : 1.0f);
+                          });
+
                       auto reduces = false;
 
                       for (size_t i = 0; i < length; ++i)
                       {
-                          const auto gain = compressorGains[start + i];
                           softLevels[i] = foldLevels[i] = 0.0f;
 
-                          if (! (gain < 1.0f))
+                          if (! (gains[i] < 1.0f))
                               continue;
 
                           reduces = true;
-
-                          const auto reductionDb = reductionDbOf (gain);
                           const auto jitter = (std::min (random.nextFloat(), largestDraw) * 2.0f - 1.0f) * jitterDepth;
-                          softLevels[i] = softLaw.levelFor (reductionDb, jitter);
-                          foldLevels[i] = foldLaw.levelFor (reductionDb, jitter);
+                          softLevels[i] = softLaw.levelFor (reductionsDb[i], jitter);
+                          foldLevels[i] = foldLaw.levelFor (reductionsDb[i], jitter);
                       }
 
                       if (! reduces)
