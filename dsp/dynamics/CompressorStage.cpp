@@ -22,10 +22,12 @@ constexpr float nearUnityDb = 1.0e-3f;
 
 constexpr auto dbPerOctave = 20.0 * std::numbers::ln2 / std::numbers::ln10;
 
-/** `gainToDb` by way of the quicker logarithm. */
+/** `gainToDb` by way of the quicker logarithm, without a branch. */
 double decibelsOf (double level) noexcept
 {
-    return level > 1.0e-5 ? std::max (dbPerOctave * preciseLog2 (level), -100.0) : -100.0;
+    constexpr auto quietest = 1.0e-5; // -100 dB
+    const auto dB = std::max (dbPerOctave * preciseLog2 (std::max (level, quietest)), -100.0);
+    return level > quietest ? dB : -100.0;
 }
 
 /** Whether `gainOfDb` takes the library's function for a gain: one near 1, or 0. */
@@ -203,7 +205,7 @@ double CompressorStage::processSample (int channel, double key, double input) no
     const auto levelDb = decibelsOf (level);
     const auto gainDb = gainDbAt (level, levelDb);
 
-    varyTimes (std::round (levelDb), levelDb > variationGateDb, [=] { return gainDb; });
+    varyTimes (roundedDbOf (level), isAboveVariationGate (level), [=] { return gainDb; });
     return applyGainDb (gainDb) * input;
 }
 
@@ -243,12 +245,18 @@ void CompressorStage::processChunk (int channel,
     {
         state = ballistics.follow (state, rectify (key[i], levelType));
         levels[i] = toLevel (state, levelType);
-        levelsDb[i] = decibelsOf (levels[i]);
-        varyTimes (std::round (levelsDb[i]), levelsDb[i] > variationGateDb,
-                   [&] { return gainDbAt (levels[i], levelsDb[i]); });
+        varyTimes (roundedDbOf (levels[i]), isAboveVariationGate (levels[i]),
+                   [&] { return gainDbAt (levels[i], decibelsOf (levels[i])); });
     }
 
     setChannel (detectorState, channel, state);
+
+    runExactKernel (
+        [&]
+        {
+            for (size_t i = 0; i < key.size(); ++i)
+                levelsDb[i] = decibelsOf (levels[i]);
+        });
 
     if (mode == Mode::expander)
     {
