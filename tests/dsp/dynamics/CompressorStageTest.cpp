@@ -28,6 +28,23 @@ CompressorStage makeStage (double thresholdDb, Mode mode = Mode::compressor)
     return stage;
 }
 
+/** Two stages alike, with short times, that the turns of the level may vary. */
+std::array<CompressorStage, 2> makeTwins (double thresholdDb, LevelType type, bool variesAttack, bool variesRelease)
+{
+    std::array stages { makeStage (thresholdDb), makeStage (thresholdDb) };
+
+    for (auto& stage : stages)
+    {
+        stage.setLevelType (type);
+        stage.setAttack (0.5);
+        stage.setRelease (5.0);
+        stage.setProgramDependentAttack (variesAttack);
+        stage.setProgramDependentRelease (variesRelease);
+    }
+
+    return stages;
+}
+
 /** Holds the key for a while, and reads the level back from the gain of a 2:1 compressor at -40 dB. */
 double levelAfter (CompressorStage& stage, double key, int numSamples)
 {
@@ -183,16 +200,7 @@ TEST (CompressorStage, FollowingWhileIdleDrawsAsProcessingDoes)
 
     for (const auto& [type, variesAttack, variesRelease] : cases)
     {
-        std::array<CompressorStage, 2> stages { makeStage (0.0), makeStage (0.0) };
-
-        for (auto& stage : stages)
-        {
-            stage.setLevelType (type);
-            stage.setAttack (0.5);
-            stage.setRelease (5.0);
-            stage.setProgramDependentAttack (variesAttack);
-            stage.setProgramDependentRelease (variesRelease);
-        }
+        auto stages = makeTwins (0.0, type, variesAttack, variesRelease);
 
         auto& processed = stages[0];
         auto& followed = stages[1];
@@ -231,17 +239,12 @@ TEST (CompressorStage, ABlockGetsTheGainsAndDrawsOfProcessingEachSample)
 
     for (const auto type : { LevelType::peak, LevelType::rms })
     {
-        std::array<CompressorStage, 2> stages { makeStage (-20.0), makeStage (-20.0) };
+        auto stages = makeTwins (-20.0, type, true, true);
 
         for (auto& stage : stages)
         {
-            stage.setLevelType (type);
             stage.setKnee (6.0);
             stage.setRange (12.0);
-            stage.setAttack (0.5);
-            stage.setRelease (5.0);
-            stage.setProgramDependentAttack (true);
-            stage.setProgramDependentRelease (true);
         }
 
         auto& eachSample = stages[0];

@@ -193,11 +193,11 @@ TEST (W_318, ALevelForEachSampleActsAsSettingItBeforeTheSample)
     const auto input = scaled (whiteNoise (1.0, 200, 1), 3.0);
 
     // Bypassing, clamped, low and high levels, in runs of odd lengths so that the DC filter carries its state across.
-    std::vector<float> levels;
+    constexpr std::array kinds { 0.0001f, 0.00011f, 0.3f, 0.8f, 2.0f, -1.0f, 0.6f };
+    std::vector<float> levels (static_cast<size_t> (input.getNumSamples()));
 
-    for (int i = 0; i < input.getNumSamples(); ++i)
-        levels.push_back (
-            std::array { 0.0001f, 0.00011f, 0.3f, 0.8f, 2.0f, -1.0f, 0.6f }[static_cast<size_t> (i / 3 % 7)]);
+    for (size_t i = 0; i < levels.size(); ++i)
+        levels[i] = kinds[i / 3 % kinds.size()];
 
     for (const auto& [curve, channel] :
          { std::pair { Curve::sineFold, 0 }, { Curve::sineFold, 2 }, { Curve::softClip, 1 } })
