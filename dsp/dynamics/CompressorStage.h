@@ -118,17 +118,17 @@ public:
             }
 
             hasActed = true;
-            Chunk<double> leftGains, rightGains;
+            Chunk<float> leftGains, rightGains;
             gainsFor ({ leftLevels.data(), left.size() }, leftGains.data());
             gainsFor ({ rightLevels.data(), left.size() }, rightGains.data());
 
-            // Past the range of `precisePow`, which no level short of 180 dB over its threshold reaches.
+            // Past the range of `finePow`, which no level short of 180 dB over its threshold reaches.
             if (loudest * thresholdInverse > largestOver) [[unlikely]]
             {
                 for (size_t i = 0; i < left.size(); ++i)
                 {
-                    leftGains[i] = libraryGainAt (leftLevels[i]);
-                    rightGains[i] = libraryGainAt (rightLevels[i]);
+                    leftGains[i] = static_cast<float> (libraryGainAt (leftLevels[i]));
+                    rightGains[i] = static_cast<float> (libraryGainAt (rightLevels[i]));
                 }
             }
 
@@ -141,14 +141,23 @@ public:
             }
         }
 
-        /** The gain for each level, in a loop that vectorises: the power of 1 is exactly 1. */
-        void gainsFor (std::span<const double> levels, double* gains) const noexcept
+        /** The gain for each level, in single precision, which is close enough for a gain and lets the loop take
+            eight at a time. The power of 1 is exactly 1.
+        */
+        void gainsFor (std::span<const double> levels, float* gains) const noexcept
         {
+            Chunk<float> overs;
+
             for (size_t i = 0; i < levels.size(); ++i)
             {
                 const auto over = std::clamp (levels[i] * thresholdInverse, 1.0, largestOver);
-                gains[i] = precisePow (levels[i] > thresholdLinear ? over : 1.0, slope);
+                overs[i] = static_cast<float> (levels[i] > thresholdLinear ? over : 1.0);
             }
+
+            const auto power = static_cast<float> (slope);
+
+            for (size_t i = 0; i < levels.size(); ++i)
+                gains[i] = finePow (overs[i], power);
         }
 
         double libraryGainAt (double level) const noexcept

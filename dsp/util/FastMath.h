@@ -118,6 +118,38 @@ constexpr double precisePow (double x, double y) noexcept
     return preciseExp2 (y * preciseLog2 (x));
 }
 
+/** x to the power of y in single precision, by way of a logarithm and a power of two of its own: within 1.5e-6 of
+    the exact value, relatively, for x from 2^-30 to 2^30 and y from -1 to 1. It vectorises eight wide.
+*/
+constexpr float finePow (float x, float y) noexcept
+{
+    constexpr int mantissaBits = 23, exponentBias = 127;
+    constexpr auto rootOfHalf = std::bit_cast<std::int32_t> (0.70710678f);
+    constexpr auto ln2 = std::numbers::ln2_v<float>;
+
+    // log2 x as `preciseLog2` takes it, with fewer terms of the series.
+    const auto bits = std::bit_cast<std::int32_t> (x);
+    const auto exponent = (bits - rootOfHalf) >> mantissaBits;
+    const auto m = std::bit_cast<float> (bits - exponent * (1 << mantissaBits));
+    const auto s = (m - 1.0f) / (m + 1.0f), s2 = s * s;
+    const auto series = 1.0f + s2 * (1.0f / 3.0f + s2 * (1.0f / 5.0f + s2 * (1.0f / 7.0f)));
+    const auto power = y * (static_cast<float> (exponent) + (2.0f / ln2) * s * series);
+
+    // 2^power as `preciseExp2` takes it, with e^r to its sixth power.
+    constexpr auto rounder = 0x1.8p23f;
+    const auto shifted = power + rounder;
+    const auto r = (power - (shifted - rounder)) * ln2;
+    const auto exponential =
+        1.0f
+        + r
+              * (1.0f
+                 + r
+                       * (1.0f / 2.0f
+                          + r * (1.0f / 6.0f + r * (1.0f / 24.0f + r * (1.0f / 120.0f + r * (1.0f / 720.0f))))));
+
+    return exponential * std::bit_cast<float> ((std::bit_cast<std::int32_t> (shifted) + exponentBias) << mantissaBits);
+}
+
 /** The sum of log2 (value + offset) over `values`, within 5e-6 however many they are, for values that with the offset
     lie between 2^-60 and 2^60. It multiplies them in eight lanes, and each lane keeps its product as a whole exponent
     and a significand from 1 to 2, split off every sixteen rows so that no product leaves a double's range. A single

@@ -289,8 +289,9 @@ TEST (CompressorStage, ItsHardKneeFormHasNoRangeOrModeAndKeepsSilenceAtTheLowest
     std::array left { 0.09, -0.9 }, right { 0.0, 0.0 };
     stage.takeHardKnee().process (left, right);
 
+    // The gain is worked out in single precision, to within 1.5e-6 of itself.
     EXPECT_EQ (left[0], 0.09);
-    EXPECT_NEAR (left[1], -0.3, 1.0e-12);
+    EXPECT_NEAR (left[1], -0.3, 0.3 * 1.5e-6);
     EXPECT_EQ (right, (std::array { 0.0, 0.0 }));
 
     std::array silence { 0.0 };

@@ -57,7 +57,7 @@ TEST (FastMath, ThePreciseLogarithmAndPowerOfTwoKeepTheirErrorBoundsOverTheirWho
            });
 }
 
-TEST (FastMath, ThePrecisePowerKeepsItsErrorBoundForTheGainsOfCompressorsAndLimiters)
+TEST (FastMath, BothPowersKeepTheirErrorBoundsForTheGainsOfCompressorsAndLimiters)
 {
     // A level far above full scale or far below a threshold, with the slope of any ratio from 1 up, or of an expander.
     std::mt19937 random (11);
@@ -67,6 +67,10 @@ TEST (FastMath, ThePrecisePowerKeepsItsErrorBoundForTheGainsOfCompressorsAndLimi
     {
         const auto x = std::exp2 (octaves (random)), y = slopes (random);
         EXPECT_NEAR (precisePow (x, y) / std::pow (x, y), 1.0, 3.0e-14) << x << " to the " << y;
+
+        const auto xFloat = static_cast<float> (x), yFloat = static_cast<float> (y);
+        const auto exact = std::pow (static_cast<double> (xFloat), static_cast<double> (yFloat));
+        EXPECT_NEAR (finePow (xFloat, yFloat) / exact, 1.0, 1.5e-6) << xFloat << " to the " << yFloat;
     }
 }
 
