@@ -36,11 +36,17 @@ bool needsLibraryGain (float decibels) noexcept
     return decibels > -nearUnityDb || decibels <= -100.0f;
 }
 
+/** `dbToGain` in single precision by way of a power of two that is within 3e-7 of it, and vectorises. */
+float quickGainOfDb (float decibels) noexcept
+{
+    constexpr auto octavesPerDb = static_cast<float> (1.0 / dbPerOctave);
+    return fineExp2 (decibels * octavesPerDb);
+}
+
 /** `dbToGain` in single precision by way of the quicker power, except near 1. */
 float gainOfDb (float decibels) noexcept
 {
-    return needsLibraryGain (decibels) ? dbToGain (decibels)
-                                       : static_cast<float> (preciseExp2 (decibels / dbPerOctave));
+    return needsLibraryGain (decibels) ? dbToGain (decibels) : quickGainOfDb (decibels);
 }
 
 // The times vary only above this level, and the less the nearer the gain comes to this reduction.
@@ -280,8 +286,14 @@ void CompressorStage::compressorGains (std::span<const double> levels,
 {
     // Copies, which the loops can keep in registers.
     const double slope = static_cast<float> (ratioInverse - 1.0);
-    const auto fromLevel = thresholdLinear, fromDb = threshold, limitDb = -range;
+    const auto fromLevel = thresholdLinear, fromDb = threshold;
     const auto limitGain = rangeLimitGain;
+
+    // The smallest float from the range's end up, which a gain in dB lies below exactly when it lies below the end.
+    auto limitDb = static_cast<float> (-range);
+
+    if (limitDb < -range)
+        limitDb = std::nextafter (limitDb, 0.0f);
     Chunk<float> gainsDb;
 
     runExactKernel (
@@ -289,8 +301,8 @@ void CompressorStage::compressorGains (std::span<const double> levels,
         {
             for (size_t i = 0; i < levels.size(); ++i)
             {
-                const auto overDb = levels[i] > fromLevel ? levelsDb[i] - fromDb : 0.0;
-                gainsDb[i] = static_cast<float> (slope * overDb);
+                const auto overDb = levelsDb[i] - fromDb;
+                gainsDb[i] = static_cast<float> (slope * (levels[i] > fromLevel ? overDb : 0.0));
             }
         });
 
@@ -303,7 +315,7 @@ void CompressorStage::compressorGains (std::span<const double> levels,
         {
             for (size_t i = 0; i < levels.size(); ++i)
             {
-                const auto gain = static_cast<float> (preciseExp2 (gainsDb[i] / dbPerOctave));
+                const auto gain = quickGainOfDb (gainsDb[i]);
                 gains[i] = gainsDb[i] < limitDb ? limitGain : gain;
             }
         });

@@ -118,28 +118,34 @@ constexpr double precisePow (double x, double y) noexcept
     return preciseExp2 (y * preciseLog2 (x));
 }
 
-/** x to the power of y in single precision, by way of a logarithm and a power of two of its own: within 1.5e-6 of
-    the exact value, relatively, for x from 2^-30 to 2^30 and y from -1 to 1. It vectorises eight wide.
+/** The binary logarithm of a positive, normal float, as `preciseLog2` takes it with fewer terms of its series: within
+    2e-7 of the exact value, and of its size where that is above 1. It vectorises eight wide.
 */
-constexpr float finePow (float x, float y) noexcept
+constexpr float fineLog2 (float x) noexcept
 {
-    constexpr int mantissaBits = 23, exponentBias = 127;
+    constexpr int mantissaBits = 23;
     constexpr auto rootOfHalf = std::bit_cast<std::int32_t> (0.70710678f);
-    constexpr auto ln2 = std::numbers::ln2_v<float>;
 
-    // log2 x as `preciseLog2` takes it, with fewer terms of the series.
     const auto bits = std::bit_cast<std::int32_t> (x);
     const auto exponent = (bits - rootOfHalf) >> mantissaBits;
     const auto m = std::bit_cast<float> (bits - exponent * (1 << mantissaBits));
     const auto s = (m - 1.0f) / (m + 1.0f), s2 = s * s;
     const auto series = 1.0f + s2 * (1.0f / 3.0f + s2 * (1.0f / 5.0f + s2 * (1.0f / 7.0f)));
-    const auto power = y * (static_cast<float> (exponent) + (2.0f / ln2) * s * series);
 
-    // 2^power as `preciseExp2` takes it, with e^r to its sixth power.
+    return static_cast<float> (exponent) + (2.0f / std::numbers::ln2_v<float>) *s * series;
+}
+
+/** 2 to the power of x in single precision, for x from -126 to 127, as `preciseExp2` takes it with e^r to its sixth
+    power: within 3e-7 of the exact value, relatively. It vectorises eight wide.
+*/
+constexpr float fineExp2 (float x) noexcept
+{
+    constexpr int mantissaBits = 23, exponentBias = 127;
     constexpr auto rounder = 0x1.8p23f;
-    const auto shifted = power + rounder;
-    const auto r = (power - (shifted - rounder)) * ln2;
-    const auto exponential =
+
+    const auto shifted = x + rounder;
+    const auto r = (x - (shifted - rounder)) * std::numbers::ln2_v<float>;
+    const auto series =
         1.0f
         + r
               * (1.0f
@@ -147,7 +153,15 @@ constexpr float finePow (float x, float y) noexcept
                        * (1.0f / 2.0f
                           + r * (1.0f / 6.0f + r * (1.0f / 24.0f + r * (1.0f / 120.0f + r * (1.0f / 720.0f))))));
 
-    return exponential * std::bit_cast<float> ((std::bit_cast<std::int32_t> (shifted) + exponentBias) << mantissaBits);
+    return series * std::bit_cast<float> ((std::bit_cast<std::int32_t> (shifted) + exponentBias) << mantissaBits);
+}
+
+/** x to the power of y in single precision: within 1.5e-6 of the exact value, relatively, for x from 2^-30 to 2^30
+    and y from -1 to 1. It vectorises eight wide.
+*/
+constexpr float finePow (float x, float y) noexcept
+{
+    return fineExp2 (y * fineLog2 (x));
 }
 
 /** The sum of log2 (value + offset) over `values`, within 5e-6 however many they are, for values that with the offset

@@ -57,6 +57,23 @@ TEST (FastMath, ThePreciseLogarithmAndPowerOfTwoKeepTheirErrorBoundsOverTheirWho
            });
 }
 
+TEST (FastMath, TheFineLogarithmAndPowerOfTwoKeepTheirErrorBoundsOverTheirWholeRanges)
+{
+    sweep (-126.0, 127.0,
+           [] (double x)
+           {
+               const auto exact = std::exp2 (x);
+               const auto below = static_cast<float> (exact);
+               const auto log2OfBelow = std::log2 (static_cast<double> (below));
+
+               EXPECT_NEAR (fineLog2 (below), log2OfBelow, 2.0e-7 * std::max (1.0, std::abs (log2OfBelow))) << x;
+               EXPECT_NEAR (fineExp2 (static_cast<float> (x))
+                                / std::exp2 (static_cast<double> (static_cast<float> (x))),
+                            1.0, 3.0e-7)
+                   << x;
+           });
+}
+
 TEST (FastMath, BothPowersKeepTheirErrorBoundsForTheGainsOfCompressorsAndLimiters)
 {
     // A level far above full scale or far below a threshold, with the slope of any ratio from 1 up, or of an expander.
