@@ -33,7 +33,7 @@ double decibelsOf (double level) noexcept
 /** Whether `gainOfDb` takes the library's function for a gain: one near 1, or 0. */
 bool needsLibraryGain (float decibels) noexcept
 {
-    return decibels > -nearUnityDb || decibels <= -100.0f;
+    return (decibels > -nearUnityDb) | (decibels <= -100.0f);
 }
 
 /** `dbToGain` in single precision by way of a power of two that is within 3e-7 of it, and vectorises. */
@@ -294,7 +294,14 @@ void CompressorStage::compressorGains (std::span<const double> levels,
 
     if (limitDb < -range)
         limitDb = std::nextafter (limitDb, 0.0f);
+
+    // The knee's ends as `isInKnee` has them.
+    const auto hasKnee = ratio > 1.0;
+    const auto kneeBottomDb = threshold - knee / 2.0, kneeTopDb = threshold + knee / 2.0;
+
+    // Flags in `int`, which the loops can gather, as they cannot gather `bool`.
     Chunk<float> gainsDb;
+    auto needsKneeOrLibrary = 0, needsLibraryGains = 0;
 
     runExactKernel (
         [&]
@@ -302,27 +309,35 @@ void CompressorStage::compressorGains (std::span<const double> levels,
             for (size_t i = 0; i < levels.size(); ++i)
             {
                 const auto overDb = levelsDb[i] - fromDb;
-                gainsDb[i] = static_cast<float> (slope * (levels[i] > fromLevel ? overDb : 0.0));
+                const auto isOver = levels[i] > fromLevel;
+                gainsDb[i] = static_cast<float> (slope * (isOver ? overDb : 0.0));
+
+                const auto inKnee = hasKnee & (levelsDb[i] > kneeBottomDb) & (levelsDb[i] < kneeTopDb);
+                needsKneeOrLibrary |= static_cast<int> (inKnee | (isOver & (gainsDb[i] > -nearUnityDb)));
             }
         });
 
-    for (size_t i = 0; i < levels.size(); ++i)
-        if (isInKnee (levelsDb[i]) || (levels[i] > thresholdLinear && gainsDb[i] > -nearUnityDb))
-            gainsDb[i] = compressorGainDb (levels[i], levelsDb[i]);
+    if (needsKneeOrLibrary != 0)
+        for (size_t i = 0; i < levels.size(); ++i)
+            if (isInKnee (levelsDb[i]) || (levels[i] > thresholdLinear && gainsDb[i] > -nearUnityDb))
+                gainsDb[i] = compressorGainDb (levels[i], levelsDb[i]);
 
     runExactKernel (
         [&]
         {
             for (size_t i = 0; i < levels.size(); ++i)
             {
+                const auto isLimited = gainsDb[i] < limitDb;
                 const auto gain = quickGainOfDb (gainsDb[i]);
-                gains[i] = gainsDb[i] < limitDb ? limitGain : gain;
+                gains[i] = isLimited ? limitGain : gain;
+                needsLibraryGains |= static_cast<int> (! isLimited & needsLibraryGain (gainsDb[i]));
             }
         });
 
-    for (size_t i = 0; i < levels.size(); ++i)
-        if (! (gainsDb[i] < -range) && needsLibraryGain (gainsDb[i]))
-            gains[i] = dbToGain (gainsDb[i]);
+    if (needsLibraryGains != 0)
+        for (size_t i = 0; i < levels.size(); ++i)
+            if (! (gainsDb[i] < limitDb) && needsLibraryGain (gainsDb[i]))
+                gains[i] = dbToGain (gainsDb[i]);
 
     applyGainDb (gainsDb[levels.size() - 1]);
 }

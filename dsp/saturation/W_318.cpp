@@ -150,17 +150,35 @@ void W_318::processAtLevels (std::span<double> samples, std::span<const float> l
             forEachChunk (samples.size(),
                           [&] (size_t start, size_t length)
                           {
-                              // The samples that a level reaches, gathered, so that the DC filter steps only on them.
+                              const auto chunk = samples.subspan (start, length);
+                              const auto chunkLevels = levels.subspan (start, length);
+                              const auto reaches = [] (float sampleLevel) { return sampleLevel > bypassLevel; };
                               Chunk<float> driven, shaped;
+
+                              if (std::ranges::all_of (chunkLevels, reaches))
+                              {
+                                  for (size_t i = 0; i < length; ++i)
+                                      shaped[i] = driven[i] =
+                                          std::min (chunkLevels[i], 1.0f) * static_cast<float> (chunk[i]);
+
+                                  const auto trim = shapeOnChannel ({ shaped.data(), length }, channel);
+
+                                  for (size_t i = 0; i < length; ++i)
+                                      chunk[i] += trim * shaped[i] - driven[i];
+
+                                  return;
+                              }
+
+                              // The samples that a level reaches, gathered, so that the DC filter steps only on them.
                               Chunk<size_t> reached;
                               size_t count = 0;
 
-                              for (auto i = start; i < start + length; ++i)
+                              for (size_t i = 0; i < length; ++i)
                               {
-                                  if (levels[i] > bypassLevel)
+                                  if (reaches (chunkLevels[i]))
                                   {
                                       shaped[count] = driven[count] =
-                                          std::min (levels[i], 1.0f) * static_cast<float> (samples[i]);
+                                          std::min (chunkLevels[i], 1.0f) * static_cast<float> (chunk[i]);
                                       reached[count++] = i;
                                   }
                               }
@@ -168,7 +186,7 @@ void W_318::processAtLevels (std::span<double> samples, std::span<const float> l
                               const auto trim = shapeOnChannel ({ shaped.data(), count }, channel);
 
                               for (size_t k = 0; k < count; ++k)
-                                  samples[reached[k]] += trim * shaped[k] - driven[k];
+                                  chunk[reached[k]] += trim * shaped[k] - driven[k];
                           });
         });
 }
