@@ -30,10 +30,16 @@ double decibelsOf (double level) noexcept
     return level > quietest ? dB : -100.0;
 }
 
+/** A condition as a number, which a loop can gather where it cannot gather `bool`. */
+constexpr int flag (bool condition) noexcept
+{
+    return static_cast<int> (condition);
+}
+
 /** Whether `gainOfDb` takes the library's function for a gain: one near 1, or 0. */
 bool needsLibraryGain (float decibels) noexcept
 {
-    return (decibels > -nearUnityDb) | (decibels <= -100.0f);
+    return decibels > -nearUnityDb || decibels <= -100.0f;
 }
 
 /** `dbToGain` in single precision by way of a power of two that is within 3e-7 of it, and vectorises. */
@@ -299,7 +305,6 @@ void CompressorStage::compressorGains (std::span<const double> levels,
     const auto hasKnee = ratio > 1.0;
     const auto kneeBottomDb = threshold - knee / 2.0, kneeTopDb = threshold + knee / 2.0;
 
-    // Flags in `int`, which the loops can gather, as they cannot gather `bool`.
     Chunk<float> gainsDb;
     auto needsKneeOrLibrary = 0, needsLibraryGains = 0;
 
@@ -312,8 +317,8 @@ void CompressorStage::compressorGains (std::span<const double> levels,
                 const auto isOver = levels[i] > fromLevel;
                 gainsDb[i] = static_cast<float> (slope * (isOver ? overDb : 0.0));
 
-                const auto inKnee = hasKnee & (levelsDb[i] > kneeBottomDb) & (levelsDb[i] < kneeTopDb);
-                needsKneeOrLibrary |= static_cast<int> (inKnee | (isOver & (gainsDb[i] > -nearUnityDb)));
+                const auto inKnee = flag (hasKnee) & flag (levelsDb[i] > kneeBottomDb) & flag (levelsDb[i] < kneeTopDb);
+                needsKneeOrLibrary |= inKnee | (flag (isOver) & flag (gainsDb[i] > -nearUnityDb));
             }
         });
 
@@ -330,7 +335,7 @@ void CompressorStage::compressorGains (std::span<const double> levels,
                 const auto isLimited = gainsDb[i] < limitDb;
                 const auto gain = quickGainOfDb (gainsDb[i]);
                 gains[i] = isLimited ? limitGain : gain;
-                needsLibraryGains |= static_cast<int> (! isLimited & needsLibraryGain (gainsDb[i]));
+                needsLibraryGains |= flag (! isLimited) & flag (needsLibraryGain (gainsDb[i]));
             }
         });
 
