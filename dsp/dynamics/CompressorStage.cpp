@@ -257,8 +257,11 @@ void CompressorStage::processChunk (int channel,
     {
         state = ballistics.follow (state, rectify (key[i], levelType));
         levels[i] = toLevel (state, levelType);
-        varyTimes (roundedDbOf (levels[i]), isAboveVariationGate (levels[i]),
-                   [&] { return gainDbAt (levels[i], decibelsOf (levels[i])); });
+
+        // Most often the level stays within its whole decibel, where there is no turn to vary a time.
+        if (! previousLevels.contains (levels[i]))
+            varyTimes (roundedDbOf (levels[i]), isAboveVariationGate (levels[i]),
+                       [&] { return gainDbAt (levels[i], decibelsOf (levels[i])); });
     }
 
     setChannel (detectorState, channel, state);
