@@ -140,7 +140,8 @@ constexpr float fineLog2 (float x) noexcept
 */
 constexpr float fineExp2 (float x) noexcept
 {
-    constexpr int mantissaBits = 23, exponentBias = 127;
+    constexpr int mantissaBits = 23;
+    constexpr std::uint32_t exponentBias = 127;
     constexpr auto rounder = 0x1.8p23f;
 
     const auto shifted = x + rounder;
@@ -153,7 +154,7 @@ constexpr float fineExp2 (float x) noexcept
                        * (1.0f / 2.0f
                           + r * (1.0f / 6.0f + r * (1.0f / 24.0f + r * (1.0f / 120.0f + r * (1.0f / 720.0f))))));
 
-    return series * std::bit_cast<float> ((std::bit_cast<std::int32_t> (shifted) + exponentBias) << mantissaBits);
+    return series * std::bit_cast<float> ((std::bit_cast<std::uint32_t> (shifted) + exponentBias) << mantissaBits);
 }
 
 /** x to the power of y in single precision: within 1.5e-6 of the exact value, relatively, for x from 2^-30 to 2^30
