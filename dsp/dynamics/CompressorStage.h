@@ -109,33 +109,30 @@ public:
             if (loudest <= thresholdLinear) [[likely]]
                 return;
 
-            Chunk<double> leftLevels, rightLevels;
+            hasActed = true;
+
+            // Both channels' gains in one loop, interleaved as the frames are.
+            std::array<double, 2 * chunkSize> levels;
+            std::array<float, 2 * chunkSize> gains;
+            const auto numLevels = 2 * left.size();
 
             for (size_t i = 0; i < left.size(); ++i)
             {
-                leftLevels[i] = toLevel (channelOf (states[i], 0), type);
-                rightLevels[i] = toLevel (channelOf (states[i], 1), type);
+                levels[2 * i] = toLevel (channelOf (states[i], 0), type);
+                levels[2 * i + 1] = toLevel (channelOf (states[i], 1), type);
             }
 
-            hasActed = true;
-            Chunk<float> leftGains, rightGains;
-            gainsFor ({ leftLevels.data(), left.size() }, leftGains.data());
-            gainsFor ({ rightLevels.data(), left.size() }, rightGains.data());
+            gainsFor ({ levels.data(), numLevels }, gains.data());
 
             // Past the range of `finePow`, which no level short of 180 dB over its threshold reaches.
             if (loudest * thresholdInverse > largestOver) [[unlikely]]
-            {
-                for (size_t i = 0; i < left.size(); ++i)
-                {
-                    leftGains[i] = static_cast<float> (libraryGainAt (leftLevels[i]));
-                    rightGains[i] = static_cast<float> (libraryGainAt (rightLevels[i]));
-                }
-            }
+                for (size_t i = 0; i < numLevels; ++i)
+                    gains[i] = static_cast<float> (libraryGainAt (levels[i]));
 
             // A frame below the threshold is multiplied by gains of exactly 1.
             for (size_t i = 0; i < left.size(); ++i)
             {
-                const auto leftOut = left[i] * leftGains[i], rightOut = right[i] * rightGains[i];
+                const auto leftOut = left[i] * gains[2 * i], rightOut = right[i] * gains[2 * i + 1];
                 right[i] = rightOut;
                 left[i] = leftOut;
             }
@@ -146,7 +143,7 @@ public:
         */
         void gainsFor (std::span<const double> levels, float* gains) const noexcept
         {
-            Chunk<float> overs;
+            std::array<float, 2 * chunkSize> overs;
 
             for (size_t i = 0; i < levels.size(); ++i)
             {
