@@ -52,12 +52,6 @@ constexpr float fastLog2 (float x) noexcept
     return static_cast<float> (exponent) + m * series;
 }
 
-/** Adding and taking away 1.5 * 2^52 rounds a double of less than 2^51 to a whole number, and in between, the whole
-    number stands in the low bits. The wide forms convert between whole numbers and doubles this way, as their
-    instructions do it only for 32 bits.
-*/
-inline constexpr auto wholeNumberRounder = 0x1.8p52;
-
 /** The binary logarithm of a positive, normal double, within 3e-14 of the library's.
 
     It splits x into 2^exponent * m, with m between the roots of 1/2 and 2, and takes log2 m as 2 atanh (s) / ln 2 for
@@ -73,8 +67,11 @@ constexpr double preciseLog2 (double x) noexcept
     const auto bits = std::bit_cast<std::uint64_t> (x);
     const auto offsetExponent = (bits - rootOfHalf + (exponentOffset << mantissaBits)) >> mantissaBits;
     const auto m = std::bit_cast<double> (bits - ((offsetExponent - exponentOffset) << mantissaBits));
-    const auto exponent = std::bit_cast<double> (std::bit_cast<std::uint64_t> (wholeNumberRounder) + offsetExponent)
-                          - (wholeNumberRounder + static_cast<double> (exponentOffset));
+    // 1.5 * 2^52 with a whole number of less than 2^51 added holds it in its low bits, which turns the exponent into a
+    // double without a conversion from 64 bits, which the wide forms lack.
+    constexpr auto wholeNumbers = 0x1.8p52;
+    const auto exponent = std::bit_cast<double> (std::bit_cast<std::uint64_t> (wholeNumbers) + offsetExponent)
+                          - (wholeNumbers + static_cast<double> (exponentOffset));
 
     const auto s = (m - 1.0) / (m + 1.0), s2 = s * s, s4 = s2 * s2;
     constexpr auto twoOverLn2 = 2.0 / std::numbers::ln2;
@@ -86,36 +83,6 @@ constexpr double preciseLog2 (double x) noexcept
                                  + s4 * ((1.0 / 9.0 + s2 * (1.0 / 11.0)) + s4 * (1.0 / 13.0 + s2 * (1.0 / 15.0))));
 
     return exponent + twoOverLn2 * s * series;
-}
-
-/** 2 to the power of x, for x from -1000 to 1000, within 1e-14 of the library's, relatively. It vectorises. */
-constexpr double preciseExp2 (double x) noexcept
-{
-    constexpr int mantissaBits = 52;
-    constexpr std::uint64_t exponentBias = 1023;
-
-    // The fraction left lies between -1/2 and 1/2.
-    const auto shifted = x + wholeNumberRounder;
-    const auto whole = shifted - wholeNumberRounder;
-    const auto r = (x - whole) * std::numbers::ln2, r2 = r * r, r4 = r2 * r2;
-
-    // e^r to its eleventh power, within 2e-15 for |r| up to ln 2 / 2.
-    const auto series =
-        (1.0 + r) + r2 * ((1.0 / 2.0 + r * (1.0 / 6.0)) + r2 * (1.0 / 24.0 + r * (1.0 / 120.0)))
-        + r4 * r2 * (1.0 / 720.0 + r * (1.0 / 5040.0))
-        + r4 * r4 * ((1.0 / 40320.0 + r * (1.0 / 362880.0)) + r2 * (1.0 / 3628800.0 + r * (1.0 / 39916800.0)));
-
-    // The whole number, biased, is in the low bits of the shifted x, and the shift leaves only it.
-    const auto scale = std::bit_cast<double> ((std::bit_cast<std::uint64_t> (shifted) + exponentBias) << mantissaBits);
-    return series * scale;
-}
-
-/** x to the power of y by way of `preciseLog2` and `preciseExp2`: within 3e-14 of the library's, relatively, for x from
-    2^-30 to 2^30 and y from -1 to 1, which holds every gain that a compressor or a limiter works out.
-*/
-constexpr double precisePow (double x, double y) noexcept
-{
-    return preciseExp2 (y * preciseLog2 (x));
 }
 
 /** The binary logarithm of a positive, normal float, as `preciseLog2` takes it with fewer terms of its series: within
@@ -135,8 +102,9 @@ constexpr float fineLog2 (float x) noexcept
     return static_cast<float> (exponent) + (2.0f / std::numbers::ln2_v<float>) *s * series;
 }
 
-/** 2 to the power of x in single precision, for x from -126 to 127, as `preciseExp2` takes it with e^r to its sixth
-    power: within 3e-7 of the exact value, relatively. It vectorises eight wide.
+/** 2 to the power of x in single precision, for x from -126 to 127: within 3e-7 of the exact value, relatively. It
+    vectorises eight wide. Adding and taking away 1.5 * 2^23 rounds x to a whole number, which the sum holds in its
+    low bits, and leaves a fraction between -1/2 and 1/2, of which e^r is taken to its sixth power.
 */
 constexpr float fineExp2 (float x) noexcept
 {

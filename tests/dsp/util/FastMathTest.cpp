@@ -47,14 +47,9 @@ TEST (FastMath, TheLogarithmKeepsItsErrorBound)
            [] (double x) { EXPECT_NEAR (fastLog2 (static_cast<float> (std::exp2 (x))), x, 5.0e-6) << x; });
 }
 
-TEST (FastMath, ThePreciseLogarithmAndPowerOfTwoKeepTheirErrorBoundsOverTheirWholeRanges)
+TEST (FastMath, ThePreciseLogarithmKeepsItsErrorBoundOverTheWholeRangeOfDoubles)
 {
-    sweep (-1000.0, 1000.0,
-           [] (double x)
-           {
-               EXPECT_NEAR (preciseLog2 (std::exp2 (x)), x, 3.0e-14) << x;
-               EXPECT_NEAR (preciseExp2 (x) / std::exp2 (x), 1.0, 1.0e-14) << x;
-           });
+    sweep (-1000.0, 1000.0, [] (double x) { EXPECT_NEAR (preciseLog2 (std::exp2 (x)), x, 3.0e-14) << x; });
 }
 
 TEST (FastMath, TheFineLogarithmAndPowerOfTwoKeepTheirErrorBoundsOverTheirWholeRanges)
@@ -74,20 +69,17 @@ TEST (FastMath, TheFineLogarithmAndPowerOfTwoKeepTheirErrorBoundsOverTheirWholeR
            });
 }
 
-TEST (FastMath, BothPowersKeepTheirErrorBoundsForTheGainsOfCompressorsAndLimiters)
+TEST (FastMath, ThePowerKeepsItsErrorBoundForTheGainsOfLimiters)
 {
     // A level far above full scale or far below a threshold, with the slope of any ratio from 1 up, or of an expander.
     std::mt19937 random (11);
-    std::uniform_real_distribution<double> octaves (-30.0, 30.0), slopes (-1.0, 1.0);
+    std::uniform_real_distribution<float> octaves (-30.0f, 30.0f), slopes (-1.0f, 1.0f);
 
     for (int draw = 0; draw < 1000000 && ! testing::Test::HasFailure(); ++draw)
     {
         const auto x = std::exp2 (octaves (random)), y = slopes (random);
-        EXPECT_NEAR (precisePow (x, y) / std::pow (x, y), 1.0, 3.0e-14) << x << " to the " << y;
-
-        const auto xFloat = static_cast<float> (x), yFloat = static_cast<float> (y);
-        const auto exact = std::pow (static_cast<double> (xFloat), static_cast<double> (yFloat));
-        EXPECT_NEAR (finePow (xFloat, yFloat) / exact, 1.0, 1.5e-6) << xFloat << " to the " << yFloat;
+        const auto exact = std::pow (static_cast<double> (x), static_cast<double> (y));
+        EXPECT_NEAR (finePow (x, y) / exact, 1.0, 1.5e-6) << x << " to the " << y;
     }
 }
 
