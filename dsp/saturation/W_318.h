@@ -55,8 +55,9 @@ public:
     /** One channel after the other. */
     void process (juce::AudioBuffer<double>&) noexcept;
 
-    /** Runs each sample as `setLevel` with its own level, then `processSample`, would, though the saturator keeps its
-        level: a level of 0.0001 or less passes its sample untouched, and its DC filter does not step.
+    /** Runs each sample as `setLevel` with its own level, then `processSample`, would, to within the rounding of the DC
+        filter, though the saturator keeps its own level: a level of 0.0001 or less passes its sample untouched, and
+        the DC filter does not step for it.
     */
     void processAtLevels (std::span<double> samples, std::span<const float> levels, int channel) noexcept;
 
