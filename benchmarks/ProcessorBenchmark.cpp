@@ -37,7 +37,10 @@ std::vector<Case> listCases()
              { "DLY, lo-fi and hiss, 456 at 30 ips", machines[3].settings + effects },
              { "THRU", thru },
              { "silence after a loud passage", {}, 512, silent, true },
-             { "above the loudest level point", {}, 512, -8.0 } };
+             { "above the loudest level point", {}, 512, -8.0 },
+             { "defaults at 0 dBFS", {}, 512, 0.0 },
+             { "456 at 30 ips at 0 dBFS", machines[3].settings, 512, 0.0 },
+             { "456 at 15 ips, Input +18", machines[2].settings + Settings { { Param::input, 18 } } } };
 }
 
 std::string yardstickName (int blockSize)

@@ -1,10 +1,13 @@
 #include "dsp/dynamics/CompressorStage.h"
 
+#include "dsp/util/Kernel.h"
 #include "dsp/util/Levels.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <type_traits>
 
 namespace q570
@@ -14,56 +17,113 @@ namespace
 {
 constexpr double lowestThresholdDb = -200.0;
 
+/** Gains within this many dB of 1 are worked out by the library's functions. */
+constexpr float nearUnityDb = 1.0e-3f;
+
+constexpr auto dbPerOctave = 20.0 * std::numbers::ln2 / std::numbers::ln10;
+
+/** `gainToDb` by way of the quicker logarithm, without a branch. */
+double decibelsOf (double level) noexcept
+{
+    constexpr auto quietest = 1.0e-5; // -100 dB
+    const auto dB = std::max (dbPerOctave * preciseLog2 (std::max (level, quietest)), -100.0);
+    return level > quietest ? dB : -100.0;
+}
+
+/** A condition as a number, which a loop can gather where it cannot gather `bool`. */
+constexpr int flag (bool condition) noexcept
+{
+    return static_cast<int> (condition);
+}
+
+/** Whether `gainOfDb` takes the library's function for a gain: one near 1, or 0. */
+bool needsLibraryGain (float decibels) noexcept
+{
+    return decibels > -nearUnityDb || decibels <= -100.0f;
+}
+
+/** `dbToGain` in single precision by way of a power of two that is within 3e-7 of it, and vectorises. */
+float quickGainOfDb (float decibels) noexcept
+{
+    constexpr auto octavesPerDb = static_cast<float> (1.0 / dbPerOctave);
+    return fineExp2 (decibels * octavesPerDb);
+}
+
+/** `dbToGain` in single precision by way of the quicker power, except near 1. */
+float gainOfDb (float decibels) noexcept
+{
+    return needsLibraryGain (decibels) ? dbToGain (decibels) : quickGainOfDb (decibels);
+}
+
 // The times vary only above this level, and the less the nearer the gain comes to this reduction.
 constexpr double variationGateDb = -60.0;
 constexpr float variationSpanDb = 20.0f;
 
-/** The whole decibels whose edges are kept, which are all that a level below -100 dB or a sample up to 1000 gives. */
-constexpr int lowestRoundedDb = -100, highestRoundedDb = 100;
-constexpr auto highestEdgeIndex = static_cast<size_t> (highestRoundedDb - lowestRoundedDb);
-
-/** The linear levels half a decibel either side of each whole decibel, which a level crosses far more often than it
-    is worth working out. */
-const auto roundingEdges = []
+/** The linear levels at which a level's rounding to whole decibels changes, for each whole decibel from -100 to 100 dB,
+    which holds every level below -100 dB and every sample up to 1000. A level crosses them far more often than a
+    logarithm is worth working out.
+*/
+class WholeDecibels
 {
-    std::array<double, highestRoundedDb - lowestRoundedDb + 2> edges {};
+public:
+    static constexpr int lowest = -100, highest = 100;
 
-    for (size_t i = 0; i < edges.size(); ++i)
-        edges[i] = dbToGain (lowestRoundedDb - 0.5 + static_cast<double> (i));
+    WholeDecibels() noexcept
+    {
+        for (int dB = lowest; dB <= highest + 1; ++dB)
+            lowerEdges[indexOf (dB)] = dbToGain (dB - 0.5);
+    }
 
-    return edges;
-}();
+    static bool holds (double roundedDb) noexcept { return roundedDb >= lowest && roundedDb <= highest; }
 
-/** The linear levels that round to the whole decibel at `index` of the edges: from its edge up to the next. */
-juce::Range<double> edgesAt (size_t index) noexcept
-{
-    return { roundingEdges[index], roundingEdges[index + 1] };
-}
+    /** The levels that round to a whole decibel that it holds: from half a decibel below it up to half above. */
+    juce::Range<double> levelsOf (int roundedDb) const noexcept
+    {
+        return { lowerEdges[indexOf (roundedDb)], lowerEdges[indexOf (roundedDb + 1)] };
+    }
+
+    /** The whole decibel that a level rounds to, if it holds it, found by stepping from `nearDb`. A level moves a
+        decibel or two at a time, and most often one up or down, which takes no branch to guess which.
+    */
+    std::optional<int> roundedNear (int nearDb, double level) const noexcept
+    {
+        auto dB = nearDb + static_cast<int> (level >= levelsOf (nearDb).getEnd())
+                  - static_cast<int> (level < levelsOf (nearDb).getStart());
+
+        if (! holds (dB) || ! levelsOf (dB).contains (level))
+        {
+            for (dB = nearDb; level >= levelsOf (dB).getEnd() && dB < highest;)
+                ++dB;
+
+            while (level < levelsOf (dB).getStart() && dB > lowest)
+                --dB;
+        }
+
+        return levelsOf (dB).contains (level) ? std::optional { dB } : std::nullopt;
+    }
+
+private:
+    static size_t indexOf (int dB) noexcept { return static_cast<size_t> (dB - lowest); }
+
+    std::array<double, highest - lowest + 2> lowerEdges;
+};
+
+const WholeDecibels wholeDecibels;
 
 /** The linear levels that round to a whole number of decibels. */
 juce::Range<double> levelsRoundingTo (double roundedDb) noexcept
 {
-    if (roundedDb < lowestRoundedDb || roundedDb > highestRoundedDb)
+    if (! WholeDecibels::holds (roundedDb))
         return { dbToGain (roundedDb - 0.5), dbToGain (roundedDb + 0.5) };
 
-    return edgesAt (static_cast<size_t> (roundedDb - lowestRoundedDb));
-}
-
-/** A level moves a decibel or two at a time, so stepping from the index of the last one finds its own without a
-    logarithm. The steps stop at either end of the edges, and the level may lie beyond them. */
-size_t stepEdgeIndex (size_t index, double level) noexcept
-{
-    while (level >= roundingEdges[index + 1] && index < highestEdgeIndex)
-        ++index;
-
-    while (level < roundingEdges[index] && index > 0)
-        --index;
-
-    return index;
+    return wholeDecibels.levelsOf (static_cast<int> (roundedDb));
 }
 } // namespace
 
-CompressorStage::CompressorStage (RandomSource source) noexcept : random (source) {}
+CompressorStage::CompressorStage (RandomSource source) noexcept : random (source)
+{
+    updateParameters();
+}
 
 void CompressorStage::prepare (const juce::dsp::ProcessSpec& spec) noexcept
 {
@@ -125,6 +185,7 @@ void CompressorStage::updateParameters() noexcept
     thresholdLinear = juce::Decibels::decibelsToGain (threshold, lowestThresholdDb);
     thresholdInverse = 1.0 / thresholdLinear;
     ratioInverse = 1.0 / ratio;
+    rangeLimitGain = static_cast<float> (dbToGain (-range));
     idleBelow = mode == Mode::compressor ? std::min (dbToGain (threshold - knee / 2.0), thresholdLinear) : 0.0;
     ballistics.setAttack (attack);
     ballistics.setRelease (release);
@@ -153,54 +214,188 @@ double CompressorStage::processSample (int channel, double key, double input) no
     setChannel (detectorState, channel, state);
 
     const auto level = toLevel (state, levelType);
-    const auto levelDb = gainToDb (level);
-    const auto gain = mode == Mode::expander ? expanderGain (level, levelDb) : compressorGain (level, levelDb);
-    const auto gainDb = gainToDb (static_cast<float> (gain));
+    const auto levelDb = decibelsOf (level);
+    const auto gainDb = gainDbAt (level, levelDb);
 
-    varyTimes (std::round (levelDb), levelDb > variationGateDb, gainDb);
-
-    rangeLimited = gainDb < -range;
-    lastGain = rangeLimited ? static_cast<float> (dbToGain (-range)) : dbToGain (gainDb);
-    return lastGain * input;
+    varyTimes (roundedDbOf (level), isAboveVariationGate (level), [=] { return gainDb; });
+    return applyGainDb (gainDb) * input;
 }
 
-// `varyTimes` for a level that the edges round, at a gain of 1, where the turn, if any, draws nothing. The gate edges
-// are those of a whole decibel, so only a level that rounds to the gate itself needs a logarithm to pass it. It is
-// the idle loop's own, as a call would cost the loop the registers that it keeps.
-[[gnu::always_inline]] inline bool CompressorStage::stepsRoundedLevel (double level) noexcept
+bool CompressorStage::process (int channel,
+                               std::span<const double> key,
+                               std::span<double> samples,
+                               std::span<float> gains) noexcept
 {
-    if (previousLevelDb < lowestRoundedDb || previousLevelDb > highestRoundedDb)
+    auto i = followWhileIdle (channel, key);
+
+    if (i == key.size())
         return false;
 
-    // Most often one decibel up or down, and that without a branch to guess which. The conversions go by `int`, which
-    // holds every whole decibel of the edges and converts in one step.
-    const auto from = static_cast<size_t> (static_cast<int> (previousLevelDb) - lowestRoundedDb);
-    auto index = from + static_cast<size_t> (level >= roundingEdges[from + 1])
-                 - static_cast<size_t> (level < roundingEdges[from]);
+    std::ranges::fill (gains, 1.0f);
 
-    if (index > highestEdgeIndex || ! edgesAt (index).contains (level))
-        index = stepEdgeIndex (from, level);
+    for (; i < key.size(); i += followWhileIdle (channel, key.subspan (i)))
+    {
+        const auto length = std::min (chunkSize, key.size() - i);
+        processChunk (channel, key.subspan (i, length), samples.subspan (i, length), gains.subspan (i, length));
+        i += length;
+    }
 
-    if (index == from || ! edgesAt (index).contains (level))
-        return false;
+    return true;
+}
 
-    constexpr auto gateIndex = static_cast<size_t> (variationGateDb - lowestRoundedDb);
-    const auto hasTurned = levelIsRising == (index < from);
+void CompressorStage::processChunk (int channel,
+                                    std::span<const double> key,
+                                    std::span<double> samples,
+                                    std::span<float> gains) noexcept
+{
+    // The detector first, whose recursion waits on itself, with the turns of the level that change its times. The
+    // gains then need not wait on each other, and so overlap.
+    Chunk<double> levels, levelsDb;
+    auto state = channelOf (detectorState, channel);
 
-    if (hasTurned && index == gateIndex)
-        return false;
+    for (size_t i = 0; i < key.size(); ++i)
+    {
+        state = ballistics.follow (state, rectify (key[i], levelType));
+        levels[i] = toLevel (state, levelType);
 
-    const auto turns = hasTurned && index > gateIndex;
+        // Most often the level stays within its whole decibel, where there is no turn to vary a time.
+        if (! previousLevels.contains (levels[i]))
+            varyTimes (roundedDbOf (levels[i]), isAboveVariationGate (levels[i]),
+                       [&] { return gainDbAt (levels[i], decibelsOf (levels[i])); });
+    }
+
+    setChannel (detectorState, channel, state);
+
+    runExactKernel (
+        [&]
+        {
+            for (size_t i = 0; i < key.size(); ++i)
+                levelsDb[i] = decibelsOf (levels[i]);
+        });
+
+    if (mode == Mode::expander)
+    {
+        for (size_t i = 0; i < key.size(); ++i)
+            gains[i] = applyGainDb (gainDbAt (levels[i], levelsDb[i]));
+    }
+    else
+    {
+        compressorGains ({ levels.data(), key.size() }, { levelsDb.data(), key.size() }, gains);
+    }
+
+    for (size_t i = 0; i < key.size(); ++i)
+        samples[i] *= gains[i];
+}
+
+// `applyGainDb (compressorGainDb (level, levelDb))` for each level, with the same bits. Loops that vectorise take the
+// hard knee and the quicker power, and the levels that need the knee or the library's functions are then done again.
+void CompressorStage::compressorGains (std::span<const double> levels,
+                                       std::span<const double> levelsDb,
+                                       std::span<float> gains) noexcept
+{
+    // Copies, which the loops can keep in registers.
+    const double slope = static_cast<float> (ratioInverse - 1.0);
+    const auto fromLevel = thresholdLinear, fromDb = threshold;
+    const auto limitGain = rangeLimitGain;
+
+    // The smallest float from the range's end up, which a gain in dB lies below exactly when it lies below the end.
+    auto limitDb = static_cast<float> (-range);
+
+    if (limitDb < -range)
+        limitDb = std::nextafter (limitDb, 0.0f);
+
+    // The knee's ends as `isInKnee` has them.
+    const auto hasKnee = ratio > 1.0;
+    const auto kneeBottomDb = threshold - knee / 2.0, kneeTopDb = threshold + knee / 2.0;
+
+    Chunk<float> gainsDb;
+    auto needsKneeOrLibrary = 0, needsLibraryGains = 0;
+
+    runExactKernel (
+        [&]
+        {
+            for (size_t i = 0; i < levels.size(); ++i)
+            {
+                const auto overDb = levelsDb[i] - fromDb;
+                const auto isOver = levels[i] > fromLevel;
+                gainsDb[i] = static_cast<float> (slope * (isOver ? overDb : 0.0));
+
+                const auto inKnee = flag (hasKnee) & flag (levelsDb[i] > kneeBottomDb) & flag (levelsDb[i] < kneeTopDb);
+                needsKneeOrLibrary |= inKnee | (flag (isOver) & flag (gainsDb[i] > -nearUnityDb));
+            }
+        });
+
+    if (needsKneeOrLibrary != 0)
+        for (size_t i = 0; i < levels.size(); ++i)
+            if (isInKnee (levelsDb[i]) || (levels[i] > thresholdLinear && gainsDb[i] > -nearUnityDb))
+                gainsDb[i] = compressorGainDb (levels[i], levelsDb[i]);
+
+    runExactKernel (
+        [&]
+        {
+            for (size_t i = 0; i < levels.size(); ++i)
+            {
+                const auto isLimited = gainsDb[i] < limitDb;
+                const auto gain = quickGainOfDb (gainsDb[i]);
+                gains[i] = isLimited ? limitGain : gain;
+                needsLibraryGains |= flag (! isLimited) & flag (needsLibraryGain (gainsDb[i]));
+            }
+        });
+
+    if (needsLibraryGains != 0)
+        for (size_t i = 0; i < levels.size(); ++i)
+            if (! (gainsDb[i] < limitDb) && needsLibraryGain (gainsDb[i]))
+                gains[i] = dbToGain (gainsDb[i]);
+
+    applyGainDb (gainsDb[levels.size() - 1]);
+}
+
+float CompressorStage::gainDbAt (double level, double levelDb) const noexcept
+{
+    return mode == Mode::expander ? gainToDb (static_cast<float> (expanderGain (level, levelDb)))
+                                  : compressorGainDb (level, levelDb);
+}
+
+float CompressorStage::applyGainDb (float gainDb) noexcept
+{
+    rangeLimited = gainDb < -range;
+    lastGain = rangeLimited ? rangeLimitGain : gainOfDb (gainDb);
+    return lastGain;
+}
+
+// `varyTimes` for a level that has left its whole decibel while the gain stays at 1, which only a turn that draws a
+// time needs `varyTimes` itself for. The gate's edges are those of a whole decibel, so only a level that rounds to the
+// gate itself needs a logarithm to tell which side it lies. It is the idle loop's own, as a call would cost the loop
+// the registers that it keeps.
+[[gnu::always_inline]] inline CompressorStage::Idling CompressorStage::idleIntoDecibelOf (double level) noexcept
+{
+    if (! WholeDecibels::holds (previousLevelDb))
+        return Idling::stops;
+
+    // The conversions go by `int`, which holds every whole decibel of the table and converts in one step.
+    const auto from = static_cast<int> (previousLevelDb);
+    const auto roundedDb = wholeDecibels.roundedNear (from, level);
+
+    if (! roundedDb || *roundedDb == from)
+        return Idling::stops;
+
+    constexpr auto gateDb = static_cast<int> (variationGateDb);
+    const auto hasTurned = levelIsRising == (*roundedDb < from);
+
+    if (hasTurned && *roundedDb == gateDb)
+        return Idling::stops;
+
+    const auto turns = hasTurned && *roundedDb > gateDb;
     const auto draws =
         levelIsRising ? programDependentAttack && ! autoAttack : programDependentRelease && ! autoRelease;
 
     if (turns && draws)
-        return false;
+        return Idling::stops;
 
-    previousLevelDb = static_cast<double> (static_cast<int> (index) + lowestRoundedDb);
-    previousLevels = edgesAt (index);
+    previousLevelDb = *roundedDb;
+    previousLevels = wholeDecibels.levelsOf (*roundedDb);
     levelIsRising = levelIsRising != turns;
-    return true;
+    return Idling::goesOn;
 }
 
 size_t CompressorStage::followWhileIdle (int channel, std::span<const double> key) noexcept
@@ -234,7 +429,7 @@ size_t CompressorStage::followWhileIdle (int channel, std::span<const double> ke
                 // One question for the usual sample, which stays within its whole decibel and below the work.
                 if (! (levels.getStart() <= level && level < ceiling)) [[unlikely]]
                 {
-                    if (level >= below || ! stepsRoundedLevel (level))
+                    if (level >= below || idleIntoDecibelOf (level) == Idling::stops)
                         return;
 
                     levels = previousLevels;
@@ -253,20 +448,13 @@ size_t CompressorStage::followWhileIdle (int channel, std::span<const double> ke
         if (count == key.size() || level >= below)
             break;
 
-        varyTimes (roundedDbOf (level), isAboveVariationGate (level), 0.0f);
+        varyTimes (roundedDbOf (level), isAboveVariationGate (level), [] { return 0.0f; });
         state = next;
         ++count;
     }
 
     setChannel (detectorState, channel, state);
     return count;
-}
-
-void CompressorStage::processBlock (juce::AudioBuffer<double>& block) noexcept
-{
-    auto stage = takeHardKnee();
-    processFrames (block, block, stage);
-    giveBack (stage);
 }
 
 bool CompressorStage::isInKnee (double levelDb) const noexcept
@@ -285,15 +473,28 @@ float CompressorStage::kneeInterpolate (float slope) const noexcept
     return slope * (static_cast<float> (threshold) - bottom) / (end - bottom);
 }
 
-double CompressorStage::compressorGain (double level, double levelDb) const noexcept
+float CompressorStage::compressorGainDb (double level, double levelDb) const noexcept
 {
     const auto slope = static_cast<float> (ratioInverse - 1.0);
+    const auto inKnee = isInKnee (levelDb);
 
-    if (! isInKnee (levelDb))
-        return hardKneeGain (level, slope);
+    // The knee's power of the level runs from the knee's bottom, the hard knee's from the threshold.
+    const auto fromDb = inKnee ? static_cast<float> (threshold - knee / 2.0) : threshold;
+    const auto from = inKnee ? static_cast<double> (dbToGain (static_cast<float> (fromDb))) : thresholdLinear;
+    const double power = inKnee ? kneeInterpolate (slope) : slope;
 
-    const auto bottom = dbToGain (static_cast<float> (threshold - knee / 2.0));
-    return level < bottom ? 1.0 : std::pow (level / bottom, kneeInterpolate (slope));
+    if (! (level > from))
+        return 0.0f;
+
+    const auto gainDb = static_cast<float> (power * (levelDb - fromDb));
+
+    // Whether a gain comes to exactly 1 decides whether the saturation draws its jitter, so the library works out one
+    // this close to it.
+    if (gainDb > -nearUnityDb)
+        return gainToDb (
+            static_cast<float> (inKnee ? std::pow (level / from, power) : std::pow (level * thresholdInverse, power)));
+
+    return gainDb;
 }
 
 double CompressorStage::expanderGain (double level, double levelDb) const noexcept
@@ -309,12 +510,11 @@ double CompressorStage::expanderGain (double level, double levelDb) const noexce
 
 double CompressorStage::roundedDbOf (double level) const noexcept
 {
-    if (previousLevelDb < lowestRoundedDb || previousLevelDb > highestRoundedDb)
-        return std::round (gainToDb (level));
+    const auto roundedDb = WholeDecibels::holds (previousLevelDb)
+                               ? wholeDecibels.roundedNear (static_cast<int> (previousLevelDb), level)
+                               : std::nullopt;
 
-    const auto index = stepEdgeIndex (static_cast<size_t> (previousLevelDb - lowestRoundedDb), level);
-    return edgesAt (index).contains (level) ? static_cast<double> (index) + lowestRoundedDb
-                                            : std::round (gainToDb (level));
+    return roundedDb ? *roundedDb : std::round (gainToDb (level));
 }
 
 bool CompressorStage::isAboveVariationGate (double level) const noexcept
@@ -328,7 +528,8 @@ bool CompressorStage::isAboveVariationGate (double level) const noexcept
 }
 
 // Each turn of the level, in whole decibels, draws the time that is not needed until the next turn.
-void CompressorStage::varyTimes (double roundedDb, bool isAboveGate, float gainDb) noexcept
+template <typename GainDb>
+void CompressorStage::varyTimes (double roundedDb, bool isAboveGate, GainDb&& gainDbNow) noexcept
 {
     if (roundedDb == previousLevelDb)
         return;
@@ -341,13 +542,13 @@ void CompressorStage::varyTimes (double roundedDb, bool isAboveGate, float gainD
         return;
 
     levelIsRising = ! levelIsRising;
-    const auto amount = std::clamp ((gainDb + variationSpanDb) / variationSpanDb, 0.0f, 1.0f);
+    const auto amount = [&] { return std::clamp ((gainDbNow() + variationSpanDb) / variationSpanDb, 0.0f, 1.0f); };
 
     if (levelIsRising && programDependentRelease && ! autoRelease)
-        ballistics.setRelease ((1.0 - random.randomTolerance (0.01 + 9.99 * amount)) * release);
+        ballistics.setRelease ((1.0 - random.randomTolerance (0.01 + 9.99 * amount())) * release);
 
     if (! levelIsRising && programDependentAttack && ! autoAttack)
-        ballistics.setAttack ((1.0 - random.randomTolerance (0.01 + 0.99 * amount)) * attack);
+        ballistics.setAttack ((1.0 - random.randomTolerance (0.01 + 0.99 * amount())) * attack);
 }
 
 } // namespace q570

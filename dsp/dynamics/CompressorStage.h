@@ -5,6 +5,8 @@
 #include "dsp/dynamics/LevelType.h"
 #include "dsp/dynamics/OnePoleFollower.h"
 #include "dsp/util/Buffers.h"
+#include "dsp/util/FastMath.h"
+#include "dsp/util/Loops.h"
 #include "dsp/util/RandomSource.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -62,37 +64,105 @@ public:
     /** Returns `input` at the gain that the level of `key` calls for. */
     double processSample (int channel, double key, double input) noexcept;
 
+    /** `processSample` for each sample of a block, in place, which also gives each sample's linear gain. Returns false,
+        with the gains untouched, where the whole block kept a gain of 1.
+    */
+    bool process (int channel, std::span<const double> key, std::span<double> samples, std::span<float> gains) noexcept;
+
     /** `processSample` for as long as the gain stays at 1, which leaves the input as it is. Returns how many
         samples of the key that was. */
     size_t followWhileIdle (int channel, std::span<const double> key) noexcept;
 
-    /** What `processBlock` needs of a stage: little enough to copy for each pass, which keeps it in registers. */
+    /** The stage as a limiter takes it: a hard knee, without regard to mode, range or programme. It is little enough to
+        copy for each pass, which keeps it in registers.
+    */
     struct HardKnee
     {
-        Frame tick (Frame input) noexcept
+        /** Compresses at most a `Chunk` of frames by their own level, in place. Mono goes down both lanes, and the left
+            one is kept.
+        */
+        void process (std::span<double> left, std::span<double> right) noexcept
         {
-            return levelType == LevelType::rms ? tick<LevelType::rms> (input) : tick<LevelType::peak> (input);
+            levelType == LevelType::rms ? process<LevelType::rms> (left, right)
+                                        : process<LevelType::peak> (left, right);
         }
 
-        /** `tick` for one level type, which asks for it once a frame rather than once for each step and channel. */
+        /** `process` in two passes: first the detector, whose recursion waits on itself, then the gains, which need not
+            wait on each other, and so overlap.
+        */
         template <LevelType type>
-        Frame tick (Frame input) noexcept
+        void process (std::span<double> left, std::span<double> right) noexcept
         {
-            detectorState = ballistics.follow (detectorState, rectify (input, type));
-            const auto left = toLevel (channelOf (detectorState, 0), type);
-            const auto right = toLevel (channelOf (detectorState, 1), type);
+            Chunk<Frame> states;
+            Frame loudestState = 0.0;
 
-            if (std::max (left, right) <= thresholdLinear) [[likely]]
-                return input;
+            for (size_t i = 0; i < left.size(); ++i)
+            {
+                detectorState = ballistics.follow (detectorState, rectify (makeFrame (left[i], right[i]), type));
+                states[i] = detectorState;
+                loudestState = Frame::max (loudestState, detectorState);
+            }
+
+            // Every frame then passes as it came.
+            const auto loudest = toLevel (std::max (channelOf (loudestState, 0), channelOf (loudestState, 1)), type);
+
+            if (loudest <= thresholdLinear) [[likely]]
+                return;
 
             hasActed = true;
-            return input * makeFrame (gainAt (left), gainAt (right));
+
+            // Both channels' gains in one loop, interleaved as the frames are.
+            std::array<double, 2 * chunkSize> levels;
+            std::array<float, 2 * chunkSize> gains;
+            const auto numLevels = 2 * left.size();
+
+            for (size_t i = 0; i < left.size(); ++i)
+            {
+                levels[2 * i] = toLevel (channelOf (states[i], 0), type);
+                levels[2 * i + 1] = toLevel (channelOf (states[i], 1), type);
+            }
+
+            gainsFor ({ levels.data(), numLevels }, gains.data());
+
+            // Past the range of `finePow`, which no level short of 180 dB over its threshold reaches.
+            if (loudest * thresholdInverse > largestOver) [[unlikely]]
+                for (size_t i = 0; i < numLevels; ++i)
+                    gains[i] = static_cast<float> (libraryGainAt (levels[i]));
+
+            // A frame below the threshold is multiplied by gains of exactly 1.
+            for (size_t i = 0; i < left.size(); ++i)
+            {
+                const auto leftOut = left[i] * gains[2 * i], rightOut = right[i] * gains[2 * i + 1];
+                right[i] = rightOut;
+                left[i] = leftOut;
+            }
         }
 
-        double gainAt (double level) const noexcept
+        /** The gain for each level, in single precision, which is close enough for a gain and lets the loop take
+            eight at a time. The power of 1 is exactly 1.
+        */
+        void gainsFor (std::span<const double> levels, float* gains) const noexcept
+        {
+            std::array<float, 2 * chunkSize> overs;
+
+            for (size_t i = 0; i < levels.size(); ++i)
+            {
+                const auto over = std::clamp (levels[i] * thresholdInverse, 1.0, largestOver);
+                overs[i] = static_cast<float> (levels[i] > thresholdLinear ? over : 1.0);
+            }
+
+            const auto power = static_cast<float> (slope);
+
+            for (size_t i = 0; i < levels.size(); ++i)
+                gains[i] = finePow (overs[i], power);
+        }
+
+        double libraryGainAt (double level) const noexcept
         {
             return level > thresholdLinear ? std::pow (level * thresholdInverse, slope) : 1.0;
         }
+
+        static constexpr double largestOver = 0x1p30;
 
         Ballistics::Coefficients ballistics;
         LevelType levelType;
@@ -101,10 +171,7 @@ public:
         bool hasActed; ///< Whether the level went above the threshold, without which every frame passed as it came.
     };
 
-    /** Compresses a block by its own level, with a hard knee and without regard to mode, range or programme. */
-    void processBlock (juce::AudioBuffer<double>&) noexcept;
-
-    /** For a pass that runs several stages: take the stage, tick it through the block, then give it back. */
+    /** For a pass that runs several stages: take the stage, process the block with it, then give it back. */
     HardKnee takeHardKnee() const noexcept
     {
         return { ballistics.getCoefficients(),
@@ -125,11 +192,6 @@ public:
     bool isRangeLimited() const noexcept { return rangeLimited; }
 
 private:
-    double hardKneeGain (double level, double slope) const noexcept
-    {
-        return level > thresholdLinear ? std::pow (level * thresholdInverse, slope) : 1.0;
-    }
-
     void updateParameters() noexcept;
 
     template <LevelType>
@@ -137,17 +199,41 @@ private:
 
     bool isInKnee (double levelDb) const noexcept;
     float kneeInterpolate (float slope) const noexcept;
-    double compressorGain (double level, double levelDb) const noexcept;
+    /** At most a `Chunk` of samples, the first of which needs a gain. */
+    void
+    processChunk (int channel, std::span<const double> key, std::span<double> samples, std::span<float> gains) noexcept;
+
+    /** The linear gains of the compressor for at most a `Chunk` of levels, which keep the last as `applyGainDb` does. */
+    void
+    compressorGains (std::span<const double> levels, std::span<const double> levelsDb, std::span<float> gains) noexcept;
+
+    /** The gain in dB, rounded to single precision, for a level in the mode. */
+    float gainDbAt (double level, double levelDb) const noexcept;
+    /** Limits a gain to the range, and keeps it as the last gain, which it returns in linear terms. */
+    float applyGainDb (float gainDb) noexcept;
+
+    /** The gain in dB of the compressor, rounded to single precision. */
+    float compressorGainDb (double level, double levelDb) const noexcept;
     double expanderGain (double level, double levelDb) const noexcept;
 
     double roundedDbOf (double level) const noexcept;
-    bool stepsRoundedLevel (double level) noexcept;
+    /** Whether the idle loop goes on with the next sample, or stops for the work of this one. */
+    enum class Idling
+    {
+        goesOn,
+        stops
+    };
+
+    Idling idleIntoDecibelOf (double level) noexcept;
     bool isAboveVariationGate (double level) const noexcept;
-    void varyTimes (double roundedDb, bool isAboveGate, float gainDb) noexcept;
+    /** `gainDbNow` gives the gain in dB of the present sample, which only a time that is drawn needs. */
+    template <typename GainDb>
+    void varyTimes (double roundedDb, bool isAboveGate, GainDb&& gainDbNow) noexcept;
 
     Mode mode = Mode::compressor;
     double threshold = 0.0, ratio = 1.0, attack = 1.0, release = 100.0, knee = 0.0, range = 50.0;
     double thresholdLinear = 1.0, thresholdInverse = 1.0, ratioInverse = 1.0, idleBelow = 1.0;
+    float rangeLimitGain = 0.0f; ///< The gain at the end of the range.
 
     LevelType levelType = LevelType::peak;
     Ballistics ballistics { 100.0f };

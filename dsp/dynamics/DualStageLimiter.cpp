@@ -1,5 +1,8 @@
 #include "dsp/dynamics/DualStageLimiter.h"
 
+#include "dsp/util/Kernel.h"
+#include "dsp/util/Loops.h"
+
 namespace q570
 {
 
@@ -29,7 +32,23 @@ void DualStageLimiter::reset() noexcept
 bool DualStageLimiter::process (juce::AudioBuffer<double>& block) noexcept
 {
     auto first = firstStage.takeHardKnee(), second = secondStage.takeHardKnee();
-    processFrames (block, block, first, second);
+    const auto left = samplesOf (block, 0), right = samplesOf (block, rightChannelOf (block));
+
+    // The compiler can keep the copies in registers, as it knows that no sample overlaps them.
+    runFusedKernel (
+        [&] (auto firstCopy, auto secondCopy)
+        {
+            forEachChunk (left.size(),
+                          [&] (size_t start, size_t length)
+                          {
+                              firstCopy.process (left.subspan (start, length), right.subspan (start, length));
+                              secondCopy.process (left.subspan (start, length), right.subspan (start, length));
+                          });
+            first = firstCopy;
+            second = secondCopy;
+        },
+        first, second);
+
     firstStage.giveBack (first);
     secondStage.giveBack (second);
     return first.hasActed || second.hasActed;

@@ -2,7 +2,6 @@
 
 #include "dsp/util/FastMath.h"
 #include "dsp/util/Kernel.h"
-#include "dsp/util/Levels.h"
 #include "dsp/util/Loops.h"
 
 namespace q570
@@ -63,21 +62,6 @@ void LevelCompressor::updateKneeEdges() noexcept
     linearFrom = std::exp2 ((threshold + knee / 2.0f) / dbPerDoubling) - meanSquareOffset;
 }
 
-double LevelCompressor::computeGain (double key) noexcept
-{
-    lastGainChange = gainChangeAt (static_cast<float> (gainToDb (detector.processSample (key))));
-    return dbToGain (lastGainChange);
-}
-
-float LevelCompressor::sumGainChanges (std::span<const double> meanSquares) const noexcept
-{
-    if (meanSquares.empty())
-        return 0.0f;
-
-    const auto [quietest, loudest] = std::ranges::minmax (meanSquares);
-    return sumGainChanges (meanSquares, { quietest, loudest });
-}
-
 float LevelCompressor::sumGainChanges (std::span<const double> meanSquares, Range range) const noexcept
 {
     // A band often stays below its knee for a whole block, and then none of its logarithms is needed.
@@ -108,11 +92,6 @@ float LevelCompressor::sumGainChanges (std::span<const double> meanSquares, Rang
                                 return bentOver (level - kneeStart, kneeWidth, curvature);
                             });
         });
-}
-
-float LevelCompressor::gainChangeAt (float levelDb) const noexcept
-{
-    return slope * bentOver (levelDb - kneeStartDb(), knee, kneeCurvature);
 }
 
 } // namespace q570

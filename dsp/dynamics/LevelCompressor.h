@@ -9,7 +9,8 @@ namespace q570
 
 /** Downward compression, keyed by an RMS level, with a quadratic soft knee.
 
-    It takes one channel sample by sample, or blocks of two through `getDetector` and `sumGainChanges`.
+    It takes blocks of two channels: `getDetector` turns the key into mean squares, and `sumGainChanges` gives the
+    gain changes that they call for.
  */
 class LevelCompressor
 {
@@ -24,19 +25,8 @@ public:
     void setAttack (double ms) noexcept { detector.setAttack (ms); }
     void setRelease (double ms) noexcept { detector.setRelease (ms); }
 
-    /** Takes the next sample of the key, and returns the linear gain that it calls for. */
-    double computeGain (double key) noexcept;
-
-    double processSample (double key, double input) noexcept { return input * computeGain (key); }
-
-    /** In dB; negative while compressing. */
-    float getLastGainChange() const noexcept { return lastGainChange; }
-
     /** Turns a key into its mean squares. */
     EnvelopeFollower& getDetector() noexcept { return detector; }
-
-    /** The gain changes in dB that these mean squares call for, added up. */
-    float sumGainChanges (std::span<const double> meanSquares) const noexcept;
 
     /** The lowest and the highest of some mean squares. */
     struct Range
@@ -44,17 +34,15 @@ public:
         double quietest = 0.0, loudest = 0.0;
     };
 
-    /** `sumGainChanges`, where the range of the mean squares is already known. */
+    /** The gain changes in dB, negative while compressing, that these mean squares call for, added up. */
     float sumGainChanges (std::span<const double> meanSquares, Range) const noexcept;
 
 private:
-    float gainChangeAt (float levelDb) const noexcept;
     float kneeStartDb() const noexcept { return threshold - knee / 2.0f; }
     void updateKneeEdges() noexcept;
 
     EnvelopeFollower detector;
     float threshold = 0.0f, slope = 0.0f, knee = 0.0f, kneeCurvature = 0.0f;
-    float lastGainChange = 0.0f;
     double quietBelow = 0.0; ///< A mean square that calls for no gain change, whatever the error of the logarithm.
     double linearFrom = 0.0; ///< The mean square at the knee's end, from which the gain change grows with the level.
 };

@@ -40,6 +40,7 @@ void DynamicsStage::prepare (const juce::dsp::ProcessSpec& spec)
 {
     compressor.prepare (spec);
     monoKey.resize (spec.maximumBlockSize);
+    compressorGains.resize (spec.maximumBlockSize);
 }
 
 void DynamicsStage::settingChanged (Setting setting) noexcept
@@ -107,17 +108,10 @@ void DynamicsStage::processDynamics (const juce::AudioBuffer<double>& key, juce:
     {
         const auto keySamples = samplesOf (key, channel);
         const auto samples = samplesOf (main, channel);
-
-        const auto nextWorkFrom = [&] (size_t i)
-        { return i + compressor.followWhileIdle (channel, keySamples.subspan (i)); };
-
-        for (auto i = nextWorkFrom (0); i < samples.size(); i = nextWorkFrom (i + 1))
-        {
-            samples[i] = compressor.processSample (channel, keySamples[i], samples[i]);
-
-            if (saturates)
-                saturator.processSample (samples[i], channel, compressor.getLastGain());
-        }
+        const auto gains = std::span { compressorGains }.first (samples.size());
+        // The saturation does not feed back into the compressor, which its key alone drives, so it can follow it.
+        if (compressor.process (channel, keySamples, samples, gains) && saturates)
+            saturator.process (samples, gains, channel);
     }
 }
 

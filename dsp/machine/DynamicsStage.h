@@ -30,6 +30,7 @@ private:
     CompressorStage compressor;
     GainReductionSaturator saturator;
     std::vector<double> monoKey;
+    std::vector<float> compressorGains; ///< Each sample's, for the saturation.
 };
 
 } // namespace q570

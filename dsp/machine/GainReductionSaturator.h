@@ -18,8 +18,9 @@ public:
 
     void updateDcCutoff (const MachineSettings& settings) noexcept { saturators.updateDcCutoff (settings); }
 
-    /** `compressorGain` is linear. A sample that was not reduced passes untouched, and draws no chance. */
-    void processSample (double& sample, int channel, float compressorGain) noexcept;
+    /** Each sample by the linear gain that the compressor gave it. A sample that was not reduced passes untouched, and
+        draws no chance. */
+    void process (std::span<double> samples, std::span<const float> compressorGains, int channel) noexcept;
 
 private:
     SaturatorPair saturators;

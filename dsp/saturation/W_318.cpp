@@ -44,6 +44,23 @@ void sineFold (std::span<float> driven) noexcept
         [] (float x) { return square (x) + x - offset; });
 }
 
+/** Runs driven samples, of which `shaped` holds a copy, through the curve; `removeOffset` takes the fold's DC away.
+    Returns the trim at which the curve's output takes the place of the driven share of the signal.
+*/
+template <typename RemoveOffset>
+float shape (W_318::Curve curve, std::span<float> shaped, RemoveOffset&& removeOffset) noexcept
+{
+    if (curve == W_318::Curve::sineFold)
+    {
+        sineFold (shaped);
+        removeOffset (shaped);
+        return sineFoldTrim;
+    }
+
+    softClip (shaped);
+    return softClipTrim;
+}
+
 } // namespace
 
 W_318::W_318 (const stk::DSPContext& contextToUse) noexcept : context (contextToUse)
@@ -110,8 +127,7 @@ void W_318::processChunk (std::span<double> samples, int channel) noexcept
     const auto driveBefore = static_cast<float> (levelRamp.getCurrentValue());
     const auto driveStep = (static_cast<float> (levelRamp.skip (length)) - driveBefore) / static_cast<float> (length);
 
-    Chunk<float> driven, scratch;
-    const std::span shaped { scratch.data(), samples.size() };
+    Chunk<float> driven, shaped;
 
     for (int step = 1; step <= length; ++step)
     {
@@ -119,15 +135,70 @@ void W_318::processChunk (std::span<double> samples, int channel) noexcept
         shaped[i] = driven[i] = (driveBefore + driveStep * static_cast<float> (step)) * static_cast<float> (samples[i]);
     }
 
-    const auto folds = curve == Curve::sineFold;
-    folds ? sineFold (shaped) : softClip (shaped);
-
-    if (folds && channel < maxChannels)
-        dcFilters[static_cast<size_t> (channel)].subtractFrom (shaped);
+    const auto trim = shapeOnChannel ({ shaped.data(), samples.size() }, channel);
 
     // Taking the driven share away leaves the dry share.
     for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] += (folds ? sineFoldTrim : softClipTrim) * shaped[i] - driven[i];
+        samples[i] += trim * shaped[i] - driven[i];
+}
+
+void W_318::processAtLevels (std::span<double> samples, std::span<const float> levels, int channel) noexcept
+{
+    runExactKernel (
+        [&]
+        {
+            forEachChunk (samples.size(),
+                          [&] (size_t start, size_t length)
+                          {
+                              const auto chunk = samples.subspan (start, length);
+                              const auto chunkLevels = levels.subspan (start, length);
+                              const auto reaches = [] (float sampleLevel) { return sampleLevel > bypassLevel; };
+                              Chunk<float> driven, shaped;
+
+                              if (std::ranges::all_of (chunkLevels, reaches))
+                              {
+                                  for (size_t i = 0; i < length; ++i)
+                                      shaped[i] = driven[i] =
+                                          std::min (chunkLevels[i], 1.0f) * static_cast<float> (chunk[i]);
+
+                                  const auto trim = shapeOnChannel ({ shaped.data(), length }, channel);
+
+                                  for (size_t i = 0; i < length; ++i)
+                                      chunk[i] += trim * shaped[i] - driven[i];
+
+                                  return;
+                              }
+
+                              // The samples that a level reaches, gathered, so that the DC filter steps only on them.
+                              Chunk<size_t> reached;
+                              size_t count = 0;
+
+                              for (size_t i = 0; i < length; ++i)
+                              {
+                                  if (reaches (chunkLevels[i]))
+                                  {
+                                      shaped[count] = driven[count] =
+                                          std::min (chunkLevels[i], 1.0f) * static_cast<float> (chunk[i]);
+                                      reached[count++] = i;
+                                  }
+                              }
+
+                              const auto trim = shapeOnChannel ({ shaped.data(), count }, channel);
+
+                              for (size_t k = 0; k < count; ++k)
+                                  chunk[reached[k]] += trim * shaped[k] - driven[k];
+                          });
+        });
+}
+
+float W_318::shapeOnChannel (std::span<float> shaped, int channel) noexcept
+{
+    return shape (curve, shaped,
+                  [&] (std::span<float> folded)
+                  {
+                      if (channel < maxChannels)
+                          dcFilters[static_cast<size_t> (channel)].subtractFrom (folded);
+                  });
 }
 
 bool W_318::canRunSideBySide (const Lanes& lanes) noexcept
@@ -174,14 +245,12 @@ void W_318::processSideBySide (std::span<double> frames, std::span<const Lanes> 
                         shaped[frame + lane] = driven[frame + lane] =
                             drive[lane] * static_cast<float> (frames[frame + lane]);
 
-                const auto folds = saturators.front()->curve == Curve::sineFold;
-                folds ? sineFold (shaped) : softClip (shaped);
-
-                if (folds)
-                    OnePoleLP::subtractFromEach<Frame> (laneFilters, shaped);
+                const auto trim =
+                    shape (saturators.front()->curve, shaped,
+                           [&] (std::span<float> folded) { OnePoleLP::subtractFromEach<Frame> (laneFilters, folded); });
 
                 for (size_t i = 0; i < frames.size(); ++i)
-                    frames[i] += (folds ? sineFoldTrim : softClipTrim) * shaped[i] - driven[i];
+                    frames[i] += trim * shaped[i] - driven[i];
             }
         });
 #else

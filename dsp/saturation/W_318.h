@@ -55,6 +55,12 @@ public:
     /** One channel after the other. */
     void process (juce::AudioBuffer<double>&) noexcept;
 
+    /** Runs each sample as `setLevel` with its own level, then `processSample`, would, to within the rounding of the DC
+        filter, though the saturator keeps its own level: a level of 0.0001 or less passes its sample untouched, and
+        the DC filter does not step for it.
+    */
+    void processAtLevels (std::span<double> samples, std::span<const float> levels, int channel) noexcept;
+
     /** Four saturators side by side: lane k of samples that interleave four signals goes through `saturators[k]`, on
         `channels[k]`. One saturator may serve several lanes, each on its own channel.
     */
@@ -80,6 +86,8 @@ private:
     /** These run inside a kernel. */
     void processChunks (std::span<double>, int channel) noexcept;
     void processChunk (std::span<double>, int channel) noexcept;
+    /** Runs at most a `Chunk` of driven samples through the curve, and returns its trim. */
+    float shapeOnChannel (std::span<float> shaped, int channel) noexcept;
 
     const stk::DSPContext& context;
     float level = 0.5f;

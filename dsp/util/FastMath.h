@@ -52,6 +52,87 @@ constexpr float fastLog2 (float x) noexcept
     return static_cast<float> (exponent) + m * series;
 }
 
+/** The binary logarithm of a positive, normal double, within 3e-14 of the library's.
+
+    It splits x into 2^exponent * m, with m between the roots of 1/2 and 2, and takes log2 m as 2 atanh (s) / ln 2 for
+    s = (m - 1) / (m + 1), whose odd series converges fast, as |s| stays below 0.172. No step has a branch, and all of
+    them vectorise.
+*/
+constexpr double preciseLog2 (double x) noexcept
+{
+    constexpr int mantissaBits = 52;
+    constexpr std::uint64_t exponentOffset = 1024, rootOfHalf = std::bit_cast<std::uint64_t> (0.70710678118654752);
+
+    // The offset keeps the difference from the root's bits positive, so that a plain shift takes the exponent off.
+    const auto bits = std::bit_cast<std::uint64_t> (x);
+    const auto offsetExponent = (bits - rootOfHalf + (exponentOffset << mantissaBits)) >> mantissaBits;
+    const auto m = std::bit_cast<double> (bits - ((offsetExponent - exponentOffset) << mantissaBits));
+    // 1.5 * 2^52 with a whole number of less than 2^51 added holds it in its low bits, which turns the exponent into a
+    // double without a conversion from 64 bits, which the wide forms lack.
+    constexpr auto wholeNumbers = 0x1.8p52;
+    const auto exponent = std::bit_cast<double> (std::bit_cast<std::uint64_t> (wholeNumbers) + offsetExponent)
+                          - (wholeNumbers + static_cast<double> (exponentOffset));
+
+    const auto s = (m - 1.0) / (m + 1.0), s2 = s * s, s4 = s2 * s2;
+    constexpr auto twoOverLn2 = 2.0 / std::numbers::ln2;
+
+    // 1 + s^2 / 3 + ... + s^14 / 15, in pairs, so that fewer steps wait on each other.
+    const auto series = (1.0 + s2 * (1.0 / 3.0))
+                        + s4
+                              * ((1.0 / 5.0 + s2 * (1.0 / 7.0))
+                                 + s4 * ((1.0 / 9.0 + s2 * (1.0 / 11.0)) + s4 * (1.0 / 13.0 + s2 * (1.0 / 15.0))));
+
+    return exponent + twoOverLn2 * s * series;
+}
+
+/** The binary logarithm of a positive, normal float, as `preciseLog2` takes it with fewer terms of its series: within
+    2e-7 of the exact value, and of its size where that is above 1. It vectorises eight wide.
+*/
+constexpr float fineLog2 (float x) noexcept
+{
+    constexpr int mantissaBits = 23;
+    constexpr auto rootOfHalf = std::bit_cast<std::int32_t> (0.70710678f);
+
+    const auto bits = std::bit_cast<std::int32_t> (x);
+    const auto exponent = (bits - rootOfHalf) >> mantissaBits;
+    const auto m = std::bit_cast<float> (bits - exponent * (1 << mantissaBits));
+    const auto s = (m - 1.0f) / (m + 1.0f), s2 = s * s;
+    const auto series = 1.0f + s2 * (1.0f / 3.0f + s2 * (1.0f / 5.0f + s2 * (1.0f / 7.0f)));
+
+    return static_cast<float> (exponent) + (2.0f / std::numbers::ln2_v<float>) *s * series;
+}
+
+/** 2 to the power of x in single precision, for x from -126 to 127: within 3e-7 of the exact value, relatively. It
+    vectorises eight wide. Adding and taking away 1.5 * 2^23 rounds x to a whole number, which the sum holds in its
+    low bits, and leaves a fraction between -1/2 and 1/2, of which e^r is taken to its sixth power.
+*/
+constexpr float fineExp2 (float x) noexcept
+{
+    constexpr int mantissaBits = 23;
+    constexpr std::uint32_t exponentBias = 127;
+    constexpr auto rounder = 0x1.8p23f;
+
+    const auto shifted = x + rounder;
+    const auto r = (x - (shifted - rounder)) * std::numbers::ln2_v<float>;
+    const auto series =
+        1.0f
+        + r
+              * (1.0f
+                 + r
+                       * (1.0f / 2.0f
+                          + r * (1.0f / 6.0f + r * (1.0f / 24.0f + r * (1.0f / 120.0f + r * (1.0f / 720.0f))))));
+
+    return series * std::bit_cast<float> ((std::bit_cast<std::uint32_t> (shifted) + exponentBias) << mantissaBits);
+}
+
+/** x to the power of y in single precision: within 1.5e-6 of the exact value, relatively, for x from 2^-30 to 2^30
+    and y from -1 to 1. It vectorises eight wide.
+*/
+constexpr float finePow (float x, float y) noexcept
+{
+    return fineExp2 (y * fineLog2 (x));
+}
+
 /** The sum of log2 (value + offset) over `values`, within 5e-6 however many they are, for values that with the offset
     lie between 2^-60 and 2^60. It multiplies them in eight lanes, and each lane keeps its product as a whole exponent
     and a significand from 1 to 2, split off every sixteen rows so that no product leaves a double's range. A single

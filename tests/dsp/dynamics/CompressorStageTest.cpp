@@ -28,6 +28,23 @@ CompressorStage makeStage (double thresholdDb, Mode mode = Mode::compressor)
     return stage;
 }
 
+/** Two stages alike, with short times, that the turns of the level may vary. */
+std::array<CompressorStage, 2> makeTwins (double thresholdDb, LevelType type, bool variesAttack, bool variesRelease)
+{
+    std::array stages { makeStage (thresholdDb), makeStage (thresholdDb) };
+
+    for (auto& stage : stages)
+    {
+        stage.setLevelType (type);
+        stage.setAttack (0.5);
+        stage.setRelease (5.0);
+        stage.setProgramDependentAttack (variesAttack);
+        stage.setProgramDependentRelease (variesRelease);
+    }
+
+    return stages;
+}
+
 /** Holds the key for a while, and reads the level back from the gain of a 2:1 compressor at -40 dB. */
 double levelAfter (CompressorStage& stage, double key, int numSamples)
 {
@@ -183,16 +200,7 @@ TEST (CompressorStage, FollowingWhileIdleDrawsAsProcessingDoes)
 
     for (const auto& [type, variesAttack, variesRelease] : cases)
     {
-        std::array<CompressorStage, 2> stages { makeStage (0.0), makeStage (0.0) };
-
-        for (auto& stage : stages)
-        {
-            stage.setLevelType (type);
-            stage.setAttack (0.5);
-            stage.setRelease (5.0);
-            stage.setProgramDependentAttack (variesAttack);
-            stage.setProgramDependentRelease (variesRelease);
-        }
+        auto stages = makeTwins (0.0, type, variesAttack, variesRelease);
 
         auto& processed = stages[0];
         auto& followed = stages[1];
@@ -223,30 +231,79 @@ TEST (CompressorStage, FollowingWhileIdleDrawsAsProcessingDoes)
     }
 }
 
-TEST (CompressorStage, BlocksHaveAHardKneeAndNoRange)
+TEST (CompressorStage, ABlockGetsTheGainsAndDrawsOfProcessingEachSample)
+{
+    // A key that swells from far below a soft knee to far above it and back, in blocks that idle, work or do both.
+    constexpr int blockSize = 300, numBlocks = 40, numSamples = blockSize * numBlocks;
+    const auto noise = whiteNoise (1.0, numSamples, 2);
+
+    for (const auto type : { LevelType::peak, LevelType::rms })
+    {
+        auto stages = makeTwins (-20.0, type, true, true);
+
+        for (auto& stage : stages)
+        {
+            stage.setKnee (6.0);
+            stage.setRange (12.0);
+        }
+
+        auto& eachSample = stages[0];
+        auto& inBlocks = stages[1];
+
+        for (int block = 0; block < numBlocks; ++block)
+        {
+            for (int channel = 0; channel < 2; ++channel)
+            {
+                std::vector<double> key (blockSize), samples (blockSize, 0.5), expected (blockSize);
+                std::vector<float> gains (blockSize);
+
+                for (size_t i = 0; i < key.size(); ++i)
+                {
+                    const auto sample = block * blockSize + static_cast<int> (i);
+                    const auto levelDb =
+                        -50.0 + 45.0 * std::sin (juce::MathConstants<double>::pi * sample / numSamples);
+                    key[i] = dbToGain (levelDb) * noise.getSample (channel, sample);
+                    expected[i] = eachSample.processSample (channel, key[i], 0.5);
+                    ASSERT_EQ (expected[i], 0.5 * eachSample.getLastGain());
+                }
+
+                // A block that idles throughout leaves the gains to the caller, at 1.
+                if (! inBlocks.process (channel, key, samples, gains))
+                    std::ranges::fill (gains, 1.0f);
+
+                for (size_t i = 0; i < key.size(); ++i)
+                {
+                    ASSERT_EQ (samples[i], expected[i]) << block << ", " << i;
+                    ASSERT_EQ (0.5 * gains[i], expected[i]) << block << ", " << i;
+                }
+            }
+        }
+    }
+}
+
+TEST (CompressorStage, ItsHardKneeFormHasNoRangeOrModeAndKeepsSilenceAtTheLowestThreshold)
 {
     auto stage = makeStage (-20.0, Mode::expander);
     stage.setKnee (12.0);
     stage.setRange (3.0);
-    auto block = signalOf ({ 0.09, -0.9 });
-    stage.processBlock (block);
+    std::array left { 0.09, -0.9 }, right { 0.0, 0.0 };
+    stage.takeHardKnee().process (left, right);
 
-    EXPECT_EQ (block.getSample (0, 0), 0.09);
-    EXPECT_NEAR (block.getSample (0, 1), -0.3, 1.0e-12);
-}
+    // The gain is worked out in single precision, to within 1.5e-6 of itself.
+    EXPECT_EQ (left[0], 0.09);
+    EXPECT_NEAR (left[1], -0.3, 0.3 * 1.5e-6);
+    EXPECT_EQ (right, (std::array { 0.0, 0.0 }));
 
-TEST (CompressorStage, SilenceStaysSilentAtTheLowestThreshold)
-{
-    auto block = constant (0.0, 1);
-    makeStage (-200.0).processBlock (block);
-
-    EXPECT_EQ (block.getSample (0, 0), 0.0);
+    std::array silence { 0.0 };
+    makeStage (-200.0).takeHardKnee().process (silence, silence);
+    EXPECT_EQ (silence[0], 0.0);
 }
 
 TEST (CompressorStage, IsRealtimeSafe)
 {
     auto stage = makeStage (-20.0);
     auto block = whiteNoise (0.5, 64, 2);
+    std::vector<float> gains (64);
 
     EXPECT_TRUE (isRealtimeSafe (
         [&]
@@ -256,7 +313,11 @@ TEST (CompressorStage, IsRealtimeSafe)
             stage.setKnee (3.0);
             stage.updateAutomaticTimes (samplesOf (block, 0));
             stage.processSample (0, 1.0, 1.0);
-            stage.processBlock (block);
+            stage.process (1, samplesOf (block, 0), samplesOf (block, 1), gains);
+
+            auto hardKnee = stage.takeHardKnee();
+            hardKnee.process (samplesOf (block, 0), samplesOf (block, 1));
+            stage.giveBack (hardKnee);
         }));
 }
 

@@ -7,6 +7,15 @@
 namespace q570::test
 {
 
+namespace
+{
+float sumGainChanges (const LevelCompressor& compressor, const std::vector<double>& meanSquares)
+{
+    const auto [quietest, loudest] = std::ranges::minmax (meanSquares);
+    return compressor.sumGainChanges (meanSquares, { quietest, loudest });
+}
+} // namespace
+
 TEST (LevelCompressor, FollowsItsCurveThroughAQuadraticKnee)
 {
     const struct
@@ -21,11 +30,8 @@ TEST (LevelCompressor, FollowsItsCurveThroughAQuadraticKnee)
         compressor.setThreshold (-20.0);
         compressor.setRatio (4.0);
         compressor.setKnee (knee);
-        compressor.setAttack (0.0);
-        compressor.prepare (makeSpec());
 
-        EXPECT_NEAR (compressor.processSample (fromDb (keyDb), -0.5), -0.5 * fromDb (changeDb), 1.0e-6) << keyDb;
-        EXPECT_NEAR (compressor.getLastGainChange(), changeDb, 1.0e-5) << keyDb;
+        EXPECT_NEAR (sumGainChanges (compressor, { juce::square (fromDb (keyDb)) }), changeDb, 1.0e-4) << keyDb;
     }
 }
 
@@ -40,16 +46,16 @@ TEST (LevelCompressor, SumsTheGainChangesOfABlockOfMeanSquares)
     const auto meanSquareAt = [] (double dB) { return std::pow (10.0, dB / 10.0); };
     const std::vector quiet (64, meanSquareAt (-32.001));
 
-    EXPECT_EQ (compressor.sumGainChanges (quiet), 0.0f);
+    EXPECT_EQ (sumGainChanges (compressor, quiet), 0.0f);
 
     for (const auto& [loudDb, changeDb] : { std::pair { -31.0, -0.0625 }, { -20.0, -5.0 } })
     {
         auto block = quiet;
         block[37] = meanSquareAt (loudDb);
-        EXPECT_NEAR (compressor.sumGainChanges (block), changeDb, 1.0e-4) << loudDb;
+        EXPECT_NEAR (sumGainChanges (compressor, block), changeDb, 1.0e-4) << loudDb;
 
         compressor.setThreshold (-60.0);
-        EXPECT_NEAR (compressor.sumGainChanges (block), 63 * -13.9995 + (loudDb + 60.0) * -0.5, 0.01) << loudDb;
+        EXPECT_NEAR (sumGainChanges (compressor, block), 63 * -13.9995 + (loudDb + 60.0) * -0.5, 0.01) << loudDb;
         compressor.setThreshold (-30.0);
     }
 }
@@ -82,7 +88,7 @@ TEST (LevelCompressor, SumsABlockWhollyPastItsKneeFromTheLevelsOfItsSamples)
         }
 
         // Within 1e-5 dB a sample, which is also about the rounding of the sum in single precision.
-        EXPECT_NEAR (compressor.sumGainChanges (meanSquares), changeDb, 1.0e-5 * static_cast<double> (levelsDb.size()))
+        EXPECT_NEAR (sumGainChanges (compressor, meanSquares), changeDb, 1.0e-5 * static_cast<double> (levelsDb.size()))
             << lowestDb;
     }
 }

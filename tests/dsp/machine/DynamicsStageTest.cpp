@@ -123,24 +123,32 @@ TEST (GainReductionSaturator, JittersByOnePercentAndOnlyDrawsWhileReducing)
 {
     const stk::DSPContext context;
     GainReductionSaturator steady { context, RandomSource { 1 } }, interrupted { context, RandomSource { 1 } };
-    juce::StatisticsAccumulator<double> gains;
 
-    for (int i = 0; i < 2000; ++i)
+    // The interrupted one takes every reduced sample after one that was not reduced, which must not draw.
+    std::vector<double> samples (2000, 0.001), twins (4000, 0.001);
+    std::vector<float> gains (2000, 0.001f), twinGains (4000, 0.001f);
+
+    for (size_t i = 0; i < twins.size(); i += 2)
     {
-        auto sample = 0.001, twin = 0.001, unreduced = 0.5;
-        steady.processSample (sample, 0, 0.001f);
-        interrupted.processSample (unreduced, 0, 1.0f);
-        interrupted.processSample (twin, 0, 0.001f);
+        twins[i] = 0.5;
+        twinGains[i] = 1.0f;
+    }
 
-        ASSERT_EQ (unreduced, 0.5);
-        ASSERT_EQ (sample, twin);
-        gains.addValue (sample / 0.001);
+    steady.process (samples, gains, 0);
+    interrupted.process (twins, twinGains, 0);
+    juce::StatisticsAccumulator<double> reducedGains;
+
+    for (size_t i = 0; i < samples.size(); ++i)
+    {
+        ASSERT_EQ (twins[2 * i], 0.5);
+        ASSERT_EQ (samples[i], twins[2 * i + 1]) << i;
+        reducedGains.addValue (samples[i] / 0.001);
     }
 
     const auto gainAt = [] (double jitter) { return softSlope (0.3 * jitter) * foldSlope (0.5 * jitter); };
     const auto spread = gainAt (1.01) - gainAt (0.99);
 
-    EXPECT_NEAR (gains.getMaxValue() - gains.getMinValue(), spread, 0.05 * spread);
+    EXPECT_NEAR (reducedGains.getMaxValue() - reducedGains.getMinValue(), spread, 0.05 * spread);
 }
 
 } // namespace q570::test

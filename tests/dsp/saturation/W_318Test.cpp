@@ -186,6 +186,48 @@ TEST (W_318, SideBySideGivesEachLaneTheBitsOfItsSaturatorAlone)
     }
 }
 
+TEST (W_318, ALevelForEachSampleActsAsSettingItBeforeTheSample)
+{
+    stk::DSPContext context;
+    context.setSampleRate (48000.0);
+    const auto input = scaled (whiteNoise (1.0, 200, 1), 3.0);
+
+    // Bypassing, clamped, low and high levels, in runs of odd lengths so that the DC filter carries its state across.
+    constexpr std::array kinds { 0.0001f, 0.00011f, 0.3f, 0.8f, 2.0f, -1.0f, 0.6f };
+    std::vector<float> levels (static_cast<size_t> (input.getNumSamples()));
+
+    for (size_t i = 0; i < levels.size(); ++i)
+        levels[i] = kinds[i / 3 % kinds.size()];
+
+    for (const auto& [curve, channel] :
+         { std::pair { Curve::sineFold, 0 }, { Curve::sineFold, 2 }, { Curve::softClip, 1 } })
+    {
+        W_318 atLevels { context }, setEachTime { context };
+
+        for (auto* saturator : { &atLevels, &setEachTime })
+        {
+            saturator->setCurve (curve);
+            saturator->setDcCutoff (20.0f);
+        }
+
+        atLevels.setLevel (0.5f);
+        auto signal = toVector (input, 0);
+        atLevels.processAtLevels (signal, levels, channel);
+        EXPECT_EQ (atLevels.getLevel(), 0.5f);
+
+        for (size_t i = 0; i < signal.size(); ++i)
+        {
+            setEachTime.setLevel (levels[i]);
+            const auto expected = outputFor (setEachTime, input.getSample (0, static_cast<int> (i)), channel);
+
+            if (levels[i] <= 0.0001f)
+                ASSERT_EQ (signal[i], expected) << i;
+            else // The DC filter rounds its own way over a run of samples.
+                ASSERT_NEAR (signal[i], expected, 1.0e-6) << i;
+        }
+    }
+}
+
 TEST (W_318, RunsSideBySideOnlyWithSteadyLevelsOneCurveAndDcFilters)
 {
     const stk::DSPContext context;

@@ -47,6 +47,42 @@ TEST (FastMath, TheLogarithmKeepsItsErrorBound)
            [] (double x) { EXPECT_NEAR (fastLog2 (static_cast<float> (std::exp2 (x))), x, 5.0e-6) << x; });
 }
 
+TEST (FastMath, ThePreciseLogarithmKeepsItsErrorBoundOverTheWholeRangeOfDoubles)
+{
+    sweep (-1000.0, 1000.0, [] (double x) { EXPECT_NEAR (preciseLog2 (std::exp2 (x)), x, 3.0e-14) << x; });
+}
+
+TEST (FastMath, TheFineLogarithmAndPowerOfTwoKeepTheirErrorBoundsOverTheirWholeRanges)
+{
+    sweep (-126.0, 127.0,
+           [] (double x)
+           {
+               const auto exact = std::exp2 (x);
+               const auto below = static_cast<float> (exact);
+               const auto log2OfBelow = std::log2 (static_cast<double> (below));
+
+               EXPECT_NEAR (fineLog2 (below), log2OfBelow, 2.0e-7 * std::max (1.0, std::abs (log2OfBelow))) << x;
+               EXPECT_NEAR (fineExp2 (static_cast<float> (x))
+                                / std::exp2 (static_cast<double> (static_cast<float> (x))),
+                            1.0, 3.0e-7)
+                   << x;
+           });
+}
+
+TEST (FastMath, ThePowerKeepsItsErrorBoundForTheGainsOfLimiters)
+{
+    // A level far above full scale or far below a threshold, with the slope of any ratio from 1 up, or of an expander.
+    std::mt19937 random (11);
+    std::uniform_real_distribution<float> octaves (-30.0f, 30.0f), slopes (-1.0f, 1.0f);
+
+    for (int draw = 0; draw < 1000000 && ! testing::Test::HasFailure(); ++draw)
+    {
+        const auto x = std::exp2 (octaves (random)), y = slopes (random);
+        const auto exact = std::pow (static_cast<double> (x), static_cast<double> (y));
+        EXPECT_NEAR (finePow (x, y) / exact, 1.0, 1.5e-6) << x << " to the " << y;
+    }
+}
+
 TEST (FastMath, ASumOfLogarithmsKeepsItsErrorBoundAtAnyLengthAndAtTheEndsOfItsRange)
 {
     std::mt19937 random (7);
