@@ -25,6 +25,10 @@ PluginEditor::PluginEditor (PluginProcessor& processorToEdit)
     installDialogLook();
     setOpaque (true);
 
+    // A click anywhere gives the window itself the focus, and so the system's focus, which a value label's editor then
+    // takes at once. No control takes keys, and the window uses none of its own.
+    setWantsKeyboardFocus (true);
+
     addAndMakeVisible (pluginGUI);
     addAndMakeVisible (topBar);
     addAndMakeVisible (sizeButton);
