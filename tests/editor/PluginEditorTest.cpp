@@ -279,9 +279,15 @@ TEST (PluginEditor, LeavesTheKeysToTheHostAfterAnyClick)
 
         EXPECT_EQ (inputTap.getToggleState(), tapIsOn);
 
+        // InfoDump flips by itself a while after a click on the tap, to tell the host of the edit.
         for (auto* parameter : open.processor.getParameters())
+        {
+            if (parameter == open.state.getValueTreeState().getParameter (keys::infoDump))
+                continue;
+
             EXPECT_EQ (parameter->getValue(), values[static_cast<size_t> (parameter->getParameterIndex())])
                 << parameter->getName (99);
+        }
     }
 
     // The one click on the tap, which was on, is all that reached the Default preset.
