@@ -347,6 +347,7 @@ void CompressorStage::compressorGains (std::span<const double> levels,
             if (! (gainsDb[i] < limitDb) && needsLibraryGain (gainsDb[i]))
                 gains[i] = dbToGain (gainsDb[i]);
 
+    // The last gain and whether it reached the range are what the stage reports after a chunk, as after a sample.
     applyGainDb (gainsDb[levels.size() - 1]);
 }
 
