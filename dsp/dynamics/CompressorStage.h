@@ -93,13 +93,14 @@ public:
         template <LevelType type>
         void process (std::span<double> left, std::span<double> right) noexcept
         {
-            Chunk<Frame> states;
+            // Each frame's state, left then right, where the gains can read them as a row of levels.
+            alignas (Frame) std::array<double, 2 * chunkSize> levels;
             Frame loudestState = 0.0;
 
             for (size_t i = 0; i < left.size(); ++i)
             {
                 detectorState = ballistics.follow (detectorState, rectify (makeFrame (left[i], right[i]), type));
-                states[i] = detectorState;
+                detectorState.copyToRawArray (&levels[2 * i]);
                 loudestState = Frame::max (loudestState, detectorState);
             }
 
@@ -112,22 +113,19 @@ public:
             hasActed = true;
 
             // Both channels' gains in one loop, interleaved as the frames are.
-            std::array<double, 2 * chunkSize> levels;
+            const std::span frameLevels { levels.data(), 2 * left.size() };
             std::array<float, 2 * chunkSize> gains;
-            const auto numLevels = 2 * left.size();
 
-            for (size_t i = 0; i < left.size(); ++i)
-            {
-                levels[2 * i] = toLevel (channelOf (states[i], 0), type);
-                levels[2 * i + 1] = toLevel (channelOf (states[i], 1), type);
-            }
+            if constexpr (type == LevelType::rms)
+                for (auto& level : frameLevels)
+                    level = toLevel (level, type);
 
-            gainsFor ({ levels.data(), numLevels }, gains.data());
+            gainsFor (frameLevels, gains.data());
 
             // Past the range of `finePow`, which no level short of 180 dB over its threshold reaches.
             if (loudest * thresholdInverse > largestOver) [[unlikely]]
-                for (size_t i = 0; i < numLevels; ++i)
-                    gains[i] = static_cast<float> (libraryGainAt (levels[i]));
+                for (size_t i = 0; i < frameLevels.size(); ++i)
+                    gains[i] = static_cast<float> (libraryGainAt (frameLevels[i]));
 
             // A frame below the threshold is multiplied by gains of exactly 1.
             for (size_t i = 0; i < left.size(); ++i)

@@ -66,8 +66,7 @@ void HissGenerator::process (juce::AudioBuffer<double>& block) noexcept
     {
         const auto samples = samplesOf (hiss, channel);
 
-        for (auto& sample : samples)
-            sample = noises[static_cast<size_t> (channel)].tick() * noiseGain;
+        noises[static_cast<size_t> (channel)].tick (samples, noiseGain);
 
         juce::FloatVectorOperations::max (samples.data(), samples.data(), 0.0, samples.size());
     }

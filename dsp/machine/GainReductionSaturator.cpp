@@ -28,7 +28,6 @@ constexpr LevelLaw softLaw { 0.75f, 30.0f };
 constexpr LevelLaw foldLaw { 1.25f, 50.0f };
 
 constexpr float jitterDepth = 0.01f;
-constexpr float largestDraw = 0.99999988f;
 
 /** The reduction in dB of a gain from 0 to 1, at most 100, as the library's logarithm gives it in single precision. */
 float reductionDbOf (float gain) noexcept
@@ -58,6 +57,10 @@ void GainReductionSaturator::process (std::span<double> samples,
                                   reductionsDb[i] = reductionDbOf (gains[i] < 1.0f ? gains[i] : 1.0f);
                           });
 
+                      // The stream is drawn from a copy, which the loop keeps in a register: its stores of levels
+                      // could otherwise overwrite the stream, for all the compiler knows, and each draw would wait for
+                      // the last one to pass through memory.
+                      auto draws = random;
                       auto reduces = false;
 
                       for (size_t i = 0; i < length; ++i)
@@ -68,10 +71,12 @@ void GainReductionSaturator::process (std::span<double> samples,
                               continue;
 
                           reduces = true;
-                          const auto jitter = (std::min (random.nextFloat(), largestDraw) * 2.0f - 1.0f) * jitterDepth;
+                          const auto jitter = (draws.nextFloat() * 2.0f - 1.0f) * jitterDepth;
                           softLevels[i] = softLaw.levelFor (reductionsDb[i], jitter);
                           foldLevels[i] = foldLaw.levelFor (reductionsDb[i], jitter);
                       }
+
+                      random = draws;
 
                       if (! reduces)
                           return;

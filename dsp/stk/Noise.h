@@ -3,6 +3,8 @@
 #include "dsp/stk/Generator.h"
 #include "dsp/util/RandomSource.h"
 
+#include <span>
+
 namespace q570::stk
 {
 
@@ -18,6 +20,24 @@ public:
     {
         lastOutput = random.nextNoise();
         return lastOutput;
+    }
+
+    /** `tick` for each of `samples`, times `gain`. The stream is drawn from a copy, which the loop keeps in a register:
+        for all the compiler knows, a store of a sample could overwrite the stream itself.
+    */
+    void tick (std::span<double> samples, double gain) noexcept
+    {
+        auto draws = random;
+        auto last = lastOutput;
+
+        for (auto& sample : samples)
+        {
+            last = draws.nextNoise();
+            sample = last * gain;
+        }
+
+        random = draws;
+        lastOutput = last;
     }
 
     void tick (StkFrames& frames, unsigned int channel) noexcept override

@@ -299,6 +299,45 @@ TEST (CompressorStage, ItsHardKneeFormHasNoRangeOrModeAndKeepsSilenceAtTheLowest
     EXPECT_EQ (silence[0], 0.0);
 }
 
+TEST (CompressorStage, ItsHardKneeFormFollowsEachChannelAsTheStageDoesSampleBySample)
+{
+    // Stereo noise that rises through the threshold, in chunks of a few frames and of 64, for both kinds of level.
+    const auto noise = whiteNoise (1.0, 640, 2);
+
+    for (const auto type : { LevelType::peak, LevelType::rms })
+    {
+        auto stage = makeTwins (-12.0, type, false, false)[0];
+        auto bySample = stage;
+        auto hardKnee = stage.takeHardKnee();
+        std::vector<double> left (640), right (640);
+
+        for (size_t i = 0; i < left.size(); ++i)
+        {
+            const auto gain = dbToGain (-40.0 + 50.0 * static_cast<double> (i) / 640.0);
+            left[i] = gain * noise.getSample (0, static_cast<int> (i));
+            right[i] = 0.5 * gain * noise.getSample (1, static_cast<int> (i));
+        }
+
+        const auto expectedLeft = left, expectedRight = right;
+
+        for (size_t start = 0, length = 3; start < left.size(); start += length, length = 64)
+            hardKnee.process (std::span { left }.subspan (start, std::min (length, left.size() - start)),
+                              std::span { right }.subspan (start, std::min (length, left.size() - start)));
+
+        // The hard knee's gain is worked out in single precision, to within 1.5e-6 of itself.
+        for (size_t i = 0; i < left.size(); ++i)
+        {
+            const auto leftOut = bySample.processSample (0, expectedLeft[i], expectedLeft[i]);
+            const auto rightOut = bySample.processSample (1, expectedRight[i], expectedRight[i]);
+            ASSERT_NEAR (left[i], leftOut, std::abs (leftOut) * 2.0e-6) << i;
+            ASSERT_NEAR (right[i], rightOut, std::abs (rightOut) * 2.0e-6) << i;
+        }
+
+        EXPECT_TRUE (hardKnee.hasActed);
+        EXPECT_LT (std::abs (left.back()), 0.9 * std::abs (expectedLeft.back()));
+    }
+}
+
 TEST (CompressorStage, IsRealtimeSafe)
 {
     auto stage = makeStage (-20.0);

@@ -1,6 +1,7 @@
 #include "dsp/util/RandomSource.h"
 
 #include <gtest/gtest.h>
+#include <juce_core/juce_core.h>
 
 namespace q570::test
 {
@@ -21,6 +22,28 @@ TEST (RandomSource, RepeatsForOneSeedAndForksUnrelatedStreams)
     }
 
     EXPECT_NEAR (correlation, 0.0, 0.02);
+}
+
+// Every render, golden ones among them, rests on the stream of the library's generator: each kind of draw, a fork and
+// seeds of either sign must give what it gives.
+TEST (RandomSource, DrawsWhatTheLibrarysGeneratorDraws)
+{
+    for (const juce::int64 seed :
+         { juce::int64 { 0 }, juce::int64 { 570 }, juce::int64 { -3 }, juce::int64 { 0x7edcba9876543210 } })
+    {
+        RandomSource ours { seed };
+        juce::Random library { seed };
+        auto ourFork = ours.fork();
+        juce::Random libraryFork { library.nextInt64() };
+
+        for (int i = 0; i < 20000; ++i)
+        {
+            ASSERT_EQ (ours.nextFloat(), library.nextFloat()) << "seed " << seed << ", draw " << i;
+            ASSERT_EQ (ours.nextNoise(), library.nextInt() * 0x1p-31);
+            ASSERT_EQ (ours.nextInt (10000), library.nextInt (10000));
+            ASSERT_EQ (ourFork.nextInt (7), libraryFork.nextInt (7));
+        }
+    }
 }
 
 TEST (RandomSource, DrawsTolerancesUpToTheGivenPercentage)
