@@ -120,12 +120,12 @@ public:
                 for (auto& level : frameLevels)
                     level = toLevel (level, type);
 
-            gainsFor (frameLevels, gains.data());
-
             // Past the range of `finePow`, which no level short of 180 dB over its threshold reaches.
             if (loudest * thresholdInverse > largestOver) [[unlikely]]
                 for (size_t i = 0; i < frameLevels.size(); ++i)
                     gains[i] = static_cast<float> (libraryGainAt (frameLevels[i]));
+            else
+                gainsFor (frameLevels, gains.data());
 
             // A frame below the threshold is multiplied by gains of exactly 1.
             for (size_t i = 0; i < left.size(); ++i)
@@ -137,16 +137,19 @@ public:
         }
 
         /** The gain for each level, in single precision, which is close enough for a gain and lets the loop take
-            eight at a time. The power of 1 is exactly 1.
+            eight at a time. None of the levels may lie more than `largestOver` over the threshold. The power of 1 is
+            exactly 1.
         */
         void gainsFor (std::span<const double> levels, float* gains) const noexcept
         {
             std::array<float, 2 * chunkSize> overs;
 
+            // A level at or below the threshold gives a quotient that rounds to at most 1, and so does 0 over a
+            // threshold of 0, whose quotient is not a number: each then gets exactly 1.
             for (size_t i = 0; i < levels.size(); ++i)
             {
-                const auto over = std::clamp (levels[i] * thresholdInverse, 1.0, largestOver);
-                overs[i] = static_cast<float> (levels[i] > thresholdLinear ? over : 1.0);
+                const auto over = static_cast<float> (levels[i] * thresholdInverse);
+                overs[i] = over > 1.0f ? over : 1.0f;
             }
 
             const auto power = static_cast<float> (slope);

@@ -297,6 +297,12 @@ TEST (CompressorStage, ItsHardKneeFormHasNoRangeOrModeAndKeepsSilenceAtTheLowest
     std::array silence { 0.0 };
     makeStage (-200.0).takeHardKnee().process (silence, silence);
     EXPECT_EQ (silence[0], 0.0);
+
+    // A level 190 dB over the threshold, beyond the reach of the quicker power, beside one below it.
+    std::array loud { 1.0 }, quiet { 1.0e-12 };
+    makeStage (-190.0).takeHardKnee().process (loud, quiet);
+    EXPECT_NEAR (loud[0], dbToGain (-95.0), dbToGain (-95.0) * 1.0e-6);
+    EXPECT_EQ (quiet[0], 1.0e-12);
 }
 
 TEST (CompressorStage, ItsHardKneeFormFollowsEachChannelAsTheStageDoesSampleBySample)
